@@ -1,0 +1,65 @@
+#include "convert/convert_archive.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "convert/page_file.h"
+#include "convert/page_scan.h"
+#include "convert/report_file.h"
+#include "text/number_text.h"
+
+namespace {
+
+// The site keeps its pages here. The path goes to the host as it stands:
+// where it names no file, every page is missing.
+constexpr const char kSiteDirectory[] = "E:\\Downloads\\Pelmora\\htdocs\\";
+constexpr int32_t kFirstYear = 2003;
+constexpr int32_t kLastYear = 2013;
+constexpr const char kReportName[] = "berichte.txt";
+
+void complain(const std::string& what, const std::string& reason) {
+  std::fprintf(stderr, "berichte: %s: %s\n", what.c_str(), reason.c_str());
+}
+
+std::string page_path(int32_t year) {
+  return std::string(kSiteDirectory) + "akt" + number_text(year) + ".htm";
+}
+
+}  // namespace
+
+int convert_archive() {
+  std::FILE* report = std::fopen(kReportName, "wb");
+  if (report == nullptr) {
+    complain(std::string("cannot create ") + kReportName, std::strerror(errno));
+    return 1;
+  }
+
+  bool all_pages_read = true;
+  for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
+    const std::string path = page_path(year);
+    const PageFile page = read_page(path);
+    if (page.status == PageFile::kFailed) {
+      complain("cannot read " + path, page.error);
+      all_pages_read = false;
+      continue;
+    }
+    PageScan scan = start_page_scan(page.text, year);
+    while (const auto entry = next_entry(scan)) {
+      if (!write_record(report, *entry)) {
+        // A report that lost a record is broken; going on only hides it.
+        complain(std::string("cannot write ") + kReportName, std::strerror(errno));
+        std::fclose(report);
+        return 1;
+      }
+    }
+  }
+
+  if (std::fclose(report) != 0) {
+    complain(std::string("cannot write ") + kReportName, std::strerror(errno));
+    return 1;
+  }
+  return all_pages_read ? 0 : 1;
+}

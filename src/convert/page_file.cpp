@@ -1,0 +1,60 @@
+#include "convert/page_file.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <new>
+#include <system_error>
+
+namespace {
+
+constexpr uintmax_t kMaxPageBytes = std::numeric_limits<int32_t>::max();
+
+PageFile failed(std::string error) {
+  PageFile page;
+  page.status = PageFile::kFailed;
+  page.error = std::move(error);
+  return page;
+}
+
+}  // namespace
+
+PageFile read_page(const std::string& path) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    const int reason = errno;
+    if (reason == ENOENT || reason == ENOTDIR) return PageFile{};
+    return failed(std::strerror(reason));
+  }
+
+  PageFile page;
+  page.status = PageFile::kRead;
+  std::string error;
+  try {
+    // The size is only a hint for the buffer: the file is read to its end,
+    // however much that turns out to be.
+    std::error_code ignored;
+    const uintmax_t size = std::filesystem::file_size(path, ignored);
+    if (!ignored && size > kMaxPageBytes) {
+      error = "page is 2 GiB or larger";
+    } else {
+      if (!ignored) page.text.reserve(static_cast<size_t>(size));
+      char chunk[1 << 16];
+      size_t got;
+      while (error.empty() && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (page.text.size() + got > kMaxPageBytes) error = "page is 2 GiB or larger";
+        else page.text.append(chunk, got);
+      }
+      if (error.empty() && std::ferror(file)) error = std::strerror(errno);
+    }
+  } catch (const std::bad_alloc&) {
+    error = "not enough memory for the page";
+  }
+  std::fclose(file);
+  if (!error.empty()) return failed(error);
+  return page;
+}

@@ -1,0 +1,26 @@
+#ifndef BERICHTE_CONVERT_PAGE_SCAN_H_
+#define BERICHTE_CONVERT_PAGE_SCAN_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "convert/report_entry.h"
+
+// Where the scan of one yearly page stands. The page text must outlive it.
+struct PageScan {
+  std::string_view page;
+  std::string anchor;  // "." and the page's year, as in ".2003"
+  int32_t resume;      // the next anchor search starts one byte after this
+};
+
+// Starts a scan behind the first "table" on the page (or at its first byte
+// when it holds none), so the page head never yields an entry.
+PageScan start_page_scan(std::string_view page, int32_t year);
+
+// The entry of the next anchor of the page's year, or nothing once no
+// anchor is left. Every call moves the scan past the anchor it took.
+std::optional<ReportEntry> next_entry(PageScan& scan);
+
+#endif  // BERICHTE_CONVERT_PAGE_SCAN_H_

@@ -1,0 +1,22 @@
+#include "text/cut.h"
+
+std::string slice(std::string_view text, int32_t start, int32_t count) {
+  const int64_t length = static_cast<int64_t>(text.size());
+  if (length == 0 || start < 1 || start > length || count == 0) return {};
+  const int64_t available = length - start + 1;
+  const int64_t wanted = (count < 0 || count > available) ? available : count;
+  return std::string(text.substr(static_cast<size_t>(start) - 1, static_cast<size_t>(wanted)));
+}
+
+std::string left_part(std::string_view text, int32_t count) {
+  if (text.empty() || count <= 0) return {};
+  return std::string(text.substr(0, static_cast<size_t>(count)));
+}
+
+std::string trim_spaces(std::string_view text) {
+  size_t begin = 0;
+  while (begin < text.size() && text[begin] == ' ') ++begin;
+  size_t end = text.size();
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
+  return std::string(text.substr(begin, end - begin));
+}

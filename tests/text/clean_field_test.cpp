@@ -1,0 +1,55 @@
+#include "text/clean_field.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/cut.h"
+#include "text/replace_all.h"
+#include "text/search.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(CleanFieldTest, DeletesBreaksCollapsesSpacesAndTrims) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Sommer\nfest", "Sommerfest"},
+      {"Sommer\n\tfest", "Sommerfest"},
+      {"\0 a \0"s, "\0 a"s},
+      {"Sommer\r\n   fest", "Sommer fest"},
+      {"a\tb", "ab"},
+      {" \t\r\n \n\t  ", ""},
+      {"  12.05.2003\r\n", "12.05.2003"},
+      {"a \n b", "a b"},
+      {"a      b", "a b"},
+      {"&amp; Gr\xFC\xDF" "e\v", "&amp; Gr\xFC\xDF" "e\v"},
+      {"", ""},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(clean_field(text), expected);
+}
+
+// The normalisation as a chain of whole-text rewrites, halving runs of
+// spaces until none is left.
+std::string clean_by_rewrites(std::string text) {
+  text = replace_all(text, "\n", "");
+  text = replace_all(text, "\r", "");
+  text = replace_all(text, "\t", "");
+  while (find_from(1, text, "  ") > 0) text = replace_all(text, "  ", " ");
+  return trim_spaces(text);
+}
+
+TEST(CleanFieldTest, AgreesWithWholeTextRewrites) {
+  const std::string alphabet = std::string(" \t\n\r\0a", 6);
+  for (int length = 0; length <= 6; ++length) {
+    int combinations = 1;
+    for (int i = 0; i < length; ++i) combinations *= 6;
+    for (int n = 0; n < combinations; ++n) {
+      std::string text;
+      for (int i = 0, rest = n; i < length; ++i, rest /= 6) text += alphabet[rest % 6];
+      ASSERT_EQ(clean_field(text), clean_by_rewrites(text)) << testing::PrintToString(text);
+    }
+  }
+}
+
+}  // namespace

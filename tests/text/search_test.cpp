@@ -1,0 +1,40 @@
+#include "text/search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FindCase {
+  int32_t start;
+  std::string text;
+  std::string pattern;
+  int32_t expected;
+};
+
+TEST(FindFromTest, AnswersEveryEdge) {
+  const FindCase cases[] = {
+      {1, "", "x", 0},         {0, "abc", "a", 0},     {-5, "abc", "a", 0},
+      {4, "abc", "c", 0},      {3, "abc", "c", 3},     {2, "abcab", "ab", 4},
+      {1, "ab", "abc", 0},     {3, "abcd", "cde", 0},  {1, "abc", "", 0},
+      {1, "abcabc", "abc", 1}, {5, "abcab", "ab", 0},  {1, std::string("a\0b", 3), std::string("\0b", 2), 2},
+  };
+  for (const FindCase& c : cases)
+    EXPECT_EQ(find_from(c.start, c.text, c.pattern), c.expected)
+        << "start " << c.start << " in '" << c.text << "' for '" << c.pattern << "'";
+}
+
+TEST(FindBackFromTest, AnswersEveryEdge) {
+  const FindCase cases[] = {
+      {5, "abcab", "ab", 4},  {3, "abcab", "ab", 1}, {2, "abc", "bc", 2}, {1, "abc", "bc", 0},
+      {4, "abc", "c", 0},     {0, "abc", "a", 0},    {3, "abc", "x", 0},  {-1, "abc", "c", 3},
+      {3, "", "a", 0},        {3, "abc", "", 0},     {1, "ab", "abc", 0}, {-7, "abab", "ab", 3},
+      {3, "abcab", "b", 2},   {1, "abc", "a", 1},
+  };
+  for (const FindCase& c : cases)
+    EXPECT_EQ(find_back_from(c.text, c.pattern, c.start), c.expected)
+        << "start " << c.start << " in '" << c.text << "' for '" << c.pattern << "'";
+}
+
+}  // namespace
