@@ -22,12 +22,29 @@ TEST(SliceTest, AnswersEveryEdge) {
   EXPECT_EQ(slice("", 1, 1), "");
 }
 
+TEST(SliceTest, ExtremeStartsAndCountsNeitherOverflowNorReachOutside) {
+  constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  struct Case {
+    int32_t start, count;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {1, kMax, "abcdef"},     {6, kMax, "f"},        {3, kMax - 1, "cdef"}, {1, kMin, "abcdef"},
+      {2, kMin + 1, "bcdef"},  {kMax, 1, ""},         {kMax, kMax, ""},      {kMax, kMin, ""},
+      {kMin, kMax, ""},        {kMin, -1, ""},        {kMax - 1, -1, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(slice("abcdef", c.start, c.count), c.expected) << c.start << ", " << c.count;
+}
+
 TEST(LeftPartTest, AnswersEveryEdge) {
   EXPECT_EQ(left_part("abc", 0), "");
   EXPECT_EQ(left_part("abc", -1), "");
   EXPECT_EQ(left_part("abc", 2), "ab");
   EXPECT_EQ(left_part("abc", 5), "abc");
   EXPECT_EQ(left_part("", 1), "");
+  EXPECT_EQ(left_part("abc", INT32_MAX), "abc");
+  EXPECT_EQ(left_part("abc", INT32_MIN), "");
 }
 
 TEST(TrimSpacesTest, DropsSpacesInFrontAndSpacesAndNulsBehind) {

@@ -37,4 +37,20 @@ TEST(FindBackFromTest, AnswersEveryEdge) {
         << "start " << c.start << " in '" << c.text << "' for '" << c.pattern << "'";
 }
 
+TEST(SearchTest, ExtremeStartsNeitherOverflowNorMatch) {
+  constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  const FindCase forward[] = {
+      {kMax, "abc", "c", 0}, {kMax - 1, "abc", "c", 0}, {kMin, "abc", "a", 0}, {kMin + 1, "abc", "a", 0},
+      {kMax, "", "", 0},     {kMin, "", "a", 0},
+  };
+  for (const FindCase& c : forward)
+    EXPECT_EQ(find_from(c.start, c.text, c.pattern), c.expected) << c.start;
+  const FindCase backward[] = {
+      {kMax, "abc", "a", 0}, {kMax - 1, "abc", "a", 0}, {kMin, "abc", "c", 3},
+      {kMin + 1, "abcab", "ab", 4}, {kMin, "abc", "abcd", 0}, {kMax, "", "a", 0},
+  };
+  for (const FindCase& c : backward)
+    EXPECT_EQ(find_back_from(c.text, c.pattern, c.start), c.expected) << c.start;
+}
+
 }  // namespace

@@ -1,0 +1,76 @@
+// Feeds arbitrary bytes to the page scan as one yearly page and checks what
+// must hold for every page, however broken: the scan ends, every date holds
+// its anchor, the normalised fields are clean, and no entry comes from an
+// anchor before the table marker.
+//
+// Input: the first byte picks the year (2003 + byte % 11), the rest is the page.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "convert/page_scan.h"
+#include "text/number_text.h"
+
+namespace {
+
+void check(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "page scan broke a rule: %s\n", what);
+  std::abort();
+}
+
+bool is_clean(std::string_view field) {
+  if (field.find_first_of("\r\n\t") != std::string_view::npos) return false;
+  if (!field.empty() && field.front() == ' ') return false;
+  if (!field.empty() && (field.back() == ' ' || field.back() == '\0')) return false;
+  return true;
+}
+
+size_t count_from(std::string_view page, std::string_view pattern, size_t from) {
+  size_t count = 0;
+  for (size_t at = page.find(pattern, from); at != std::string_view::npos;
+       at = page.find(pattern, at + 1))
+    ++count;
+  return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const int32_t year = 2003 + data[0] % 11;
+  const std::string_view page(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string anchor = "." + number_text(year);
+
+  // Anchors are searched from the byte after the marker's first byte.
+  const size_t marker = page.find("table");
+  const size_t first_search = marker == std::string_view::npos ? 0 : marker + 1;
+  const size_t anchors = count_from(page, anchor, first_search);
+
+  PageScan scan = start_page_scan(page, year);
+  size_t records = 0;
+  for (;;) {
+    const int64_t resume_before = scan.resume;
+    const size_t taken = page.find(anchor, static_cast<size_t>(std::max<int64_t>(resume_before, 0)));
+    const auto entry = next_entry(scan);
+    if (!entry) {
+      check(taken == std::string_view::npos, "an anchor after the resume position was left");
+      break;
+    }
+    ++records;
+    check(records <= anchors, "more records than anchors after the table marker");
+    check(taken != std::string_view::npos && taken >= first_search,
+          "an entry from an anchor before the table marker");
+    check(scan.resume > resume_before && scan.resume >= static_cast<int64_t>(taken) + 1,
+          "the scan did not move past its anchor");
+    check(entry->date.find(anchor) != std::string::npos, "a date without its anchor");
+    check(is_clean(entry->date), "a date with a break, tab or untrimmed edge");
+    check(is_clean(entry->title), "a title with a break, tab or untrimmed edge");
+    check(is_clean(entry->image), "an image with a break, tab or untrimmed edge");
+  }
+  return 0;
+}
