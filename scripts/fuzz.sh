@@ -5,10 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-tree="$root/build-asan"
-
-cmake -S "$root" -B "$tree" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBERICHTE_SANITIZE=ON -DBERICHTE_FUZZ=ON >/dev/null
+source "$root/scripts/asan-tree.sh"
 cmake --build "$tree" --target page_scan_fuzzer --parallel
 
 work=$(mktemp -d)

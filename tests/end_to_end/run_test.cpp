@@ -7,110 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "end_to_end/run_cases.h"
 #include "end_to_end/run_tool.h"
 #include "fixtures.h"
 
 namespace {
 
-using namespace std::string_literals;
-
-const std::string kSitePrefix = "E:\\Downloads\\Pelmora\\htdocs\\akt";
-
-std::string page_name(int year) { return kSitePrefix + std::to_string(year) + ".htm"; }
-
-enum class Before { kNoReport, kOldReport, kReportIsFolder, kReportOnFullDisk };
-
-struct RunCase {
-  const char* name;
-  std::map<int, std::string> pages;
-  std::vector<int> page_folders;  // years whose page is a folder, not a file
-  Before before = Before::kNoReport;
-  std::vector<std::string> args;
-  int status = 0;
-  std::optional<std::string> report;  // exact bytes; unchecked when absent
-  std::string error_mentions;         // empty: nothing on stderr at all
-};
-
-const std::string kReport2003 =
-    "12.05.2003\r\nSommerfest im Park\r\nberichte/fest.htm\r\nbilder/fest.jpg\r\n"
-    "03.07.2003\r\nStadtlauf\r\nberichte/lauf.htm\r\nbilder/fest.jpg\r\n";
-
-const std::string kPage2005 =
-    "<table><tr><td><img src=\"b/\xE4.jpg\"></td><td>1.2.2005</td>"
-    "<td><a href=\"x\r\ny.htm\">Gr\xFC\xDF" "e\0!</a></td></tr></table>"s;
-const std::string kReport2005 = "1.2.2005\r\nGr\xFC\xDF" "e\0!\r\nx\r\ny.htm\r\nb/\xE4.jpg\r\n"s;
-
-// Enough records to pass any output buffer.
-std::string many_rows(int count) {
-  std::string page = "<table>";
-  for (int i = 0; i < count; ++i) page += "<td>1.1.2003</td><td><a href=\"l.htm\">Titel</a></td>";
-  return page;
-}
-
-std::vector<RunCase> run_cases() {
-  return {
-      {"NoPageAtAll", {}, {}, Before::kNoReport, {}, 0, "", ""},
-      {"OnePage", {{2003, kPage2003}}, {}, Before::kNoReport, {}, 0, kReport2003, ""},
-      {"YearsInOrderWithGapsBytesKept",
-       {{2005, kPage2005}, {2003, kPage2003}, {2013, "<table><td>9.9.2013</td>"}}, {},
-       Before::kNoReport, {}, 0, kReport2003 + kReport2005 + "9.9.2013\r\n\r\n\r\n\r\n", ""},
-      {"PagesOutsideTheYearsAreIgnored", {{2002, kPage2003}, {2014, kPage2003}}, {},
-       Before::kNoReport, {}, 0, "", ""},
-      {"OldReportIsReplaced", {{2003, kPage2003}}, {}, Before::kOldReport, {}, 0, kReport2003, ""},
-      {"OldReportIsEmptiedWhenNoPageExists", {}, {}, Before::kOldReport, {}, 0, "", ""},
-      {"ArgumentsAreIgnored", {{2003, kPage2003}}, {}, Before::kNoReport,
-       {"--help", "berichte.txt", "-o", "x"}, 0, kReport2003, ""},
-      {"FolderInPlaceOfAPage", {{2003, kPage2003}, {2005, kPage2005}}, {2004},
-       Before::kNoReport, {}, 1, kReport2003 + kReport2005, page_name(2004)},
-      {"ReportCannotBeCreated", {{2003, kPage2003}}, {}, Before::kReportIsFolder, {}, 1,
-       std::nullopt, "berichte.txt"},
-      {"ReportOnAFullDisk", {{2003, many_rows(2000)}}, {}, Before::kReportOnFullDisk, {}, 1,
-       std::nullopt, "berichte.txt"},
-      {"SmallReportOnAFullDisk", {{2003, kPage2003}}, {}, Before::kReportOnFullDisk, {}, 1,
-       std::nullopt, "berichte.txt"},
-  };
-}
-
-void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
-
 class RunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunTest, ReportAndStatus) {
-  const RunCase& c = GetParam();
-  const std::string dir = make_temp_dir();
-  for (const auto& [year, bytes] : c.pages) write_file(dir + "/" + page_name(year), bytes);
-  for (const int year : c.page_folders) ASSERT_EQ(mkdir((dir + "/" + page_name(year)).c_str(), 0755), 0);
-  const std::string report = dir + "/berichte.txt";
-  switch (c.before) {
-    case Before::kNoReport: break;
-    case Before::kOldReport: write_file(report, "alter Bericht\r\n"); break;
-    case Before::kReportIsFolder: ASSERT_EQ(mkdir(report.c_str(), 0755), 0); break;
-    case Before::kReportOnFullDisk: ASSERT_EQ(symlink("/dev/full", report.c_str()), 0); break;
-  }
-
-  const RunResult run = run_in(dir, BERICHTE_EXE, c.args);
-
-  EXPECT_EQ(run.status, c.status);
-  EXPECT_EQ(run.out, "");
-  if (c.error_mentions.empty()) {
-    EXPECT_EQ(run.err, "");
-  } else {
-    EXPECT_NE(run.err.find(c.error_mentions), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
-  }
-  if (c.report) {
-    EXPECT_EQ(read_file(report), *c.report);
-  }
-  if (c.before == Before::kReportIsFolder) {
-    struct stat info;
-    EXPECT_TRUE(stat(report.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
-  }
-  std::system(("rm -rf '" + dir + "'").c_str());
+  const std::string work = make_temp_dir();
+  check_run(GetParam(), Host{{BERICHTE_EXE}, {}, work + "/E:\\Downloads\\Pelmora\\htdocs\\"}, work);
+  remove_tree(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(run_cases()),
@@ -118,14 +26,15 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(run_cases()),
 
 TEST(RunTest, UnreadablePageIsReported) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  const std::string dir = make_temp_dir();
-  write_file(dir + "/" + page_name(2003), kPage2003);
-  chmod((dir + "/" + page_name(2003)).c_str(), 0);
-  const RunResult run = run_in(dir, BERICHTE_EXE);
+  const std::string work = make_temp_dir();
+  const std::string page = work + "/" + page_name(2003);
+  write_file(page, kPage2003);
+  chmod(page.c_str(), 0);
+  const RunResult run = run_in(work, {BERICHTE_EXE});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Permission denied\n");
-  EXPECT_EQ(read_file(dir + "/berichte.txt"), "");
-  std::system(("rm -rf '" + dir + "'").c_str());
+  EXPECT_EQ(read_file(work + "/berichte.txt"), "");
+  remove_tree(work);
 }
 
 }  // namespace

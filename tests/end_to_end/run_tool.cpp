@@ -24,6 +24,8 @@ std::string make_temp_dir() {
   return templ;
 }
 
+void remove_tree(const std::string& path) { std::system(("rm -rf " + quoted(path)).c_str()); }
+
 void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
@@ -35,17 +37,18 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-RunResult run_in(const std::string& dir, const std::string& program,
-                 const std::vector<std::string>& args) {
+RunResult run_in(const std::string& dir, const std::vector<std::string>& command,
+                 const std::vector<std::string>& env) {
   const std::string capture = make_temp_dir();
-  std::string command = "cd " + quoted(dir) + " && " + quoted(program);
-  for (const std::string& arg : args) command += " " + quoted(arg);
-  command += " </dev/null >" + quoted(capture + "/out") + " 2>" + quoted(capture + "/err");
-  const int raw = std::system(command.c_str());
+  std::string line = "cd " + quoted(dir) + " && env";
+  for (const std::string& setting : env) line += " " + quoted(setting);
+  for (const std::string& word : command) line += " " + quoted(word);
+  line += " </dev/null >" + quoted(capture + "/out") + " 2>" + quoted(capture + "/err");
+  const int raw = std::system(line.c_str());
   RunResult result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.out = read_file(capture + "/out");
   result.err = read_file(capture + "/err");
-  std::system(("rm -rf " + quoted(capture)).c_str());
+  remove_tree(capture);
   return result;
 }

@@ -6,6 +6,7 @@
 
 // A fresh, empty folder under the system's temporary folder.
 std::string make_temp_dir();
+void remove_tree(const std::string& path);
 
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
@@ -16,9 +17,10 @@ struct RunResult {
   std::string err;
 };
 
-// Runs `program` with `args` in the working directory `dir`, with no
-// standard input, and collects what it printed.
-RunResult run_in(const std::string& dir, const std::string& program,
-                 const std::vector<std::string>& args = {});
+// Runs `command` (program and arguments) in the working directory `dir`,
+// with the extra environment `env` ("NAME=value" each) and no standard
+// input, and collects what it printed.
+RunResult run_in(const std::string& dir, const std::vector<std::string>& command,
+                 const std::vector<std::string>& env = {});
 
 #endif  // BERICHTE_TESTS_END_TO_END_RUN_TOOL_H_

@@ -1,0 +1,6 @@
+# Sourced by the sanitizer and fuzzing scripts: configures their shared
+# build tree, built with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+# The Windows cases are left out: under Wine they test no sanitized code.
+tree="$root/build-asan"
+cmake -S "$root" -B "$tree" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBERICHTE_SANITIZE=ON -DBERICHTE_FUZZ=ON -DBERICHTE_WINDOWS_TESTS=OFF >/dev/null

@@ -1,0 +1,95 @@
+#include "end_to_end/run_cases.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "end_to_end/run_tool.h"
+#include "fixtures.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kReport2003 =
+    "12.05.2003\r\nSommerfest im Park\r\nberichte/fest.htm\r\nbilder/fest.jpg\r\n"
+    "03.07.2003\r\nStadtlauf\r\nberichte/lauf.htm\r\nbilder/fest.jpg\r\n";
+
+// Bytes from 128 up, a NUL in the title and a line break inside the link.
+const std::string kPage2005 =
+    "<table><tr><td><img src=\"b/\xE4.jpg\"></td><td>1.2.2005</td>"
+    "<td><a href=\"x\r\ny.htm\">Gr\xFC\xDF" "e\0!</a></td></tr></table>"s;
+const std::string kReport2005 = "1.2.2005\r\nGr\xFC\xDF" "e\0!\r\nx\r\ny.htm\r\nb/\xE4.jpg\r\n"s;
+
+// Enough records to pass any output buffer.
+std::string many_rows(int count) {
+  std::string page = "<table>";
+  for (int i = 0; i < count; ++i) page += "<td>1.1.2003</td><td><a href=\"l.htm\">Titel</a></td>";
+  return page;
+}
+
+}  // namespace
+
+std::string page_name(int year) {
+  return "E:\\Downloads\\Pelmora\\htdocs\\akt" + std::to_string(year) + ".htm";
+}
+
+std::vector<RunCase> run_cases() {
+  return {
+      {"NoPageAtAll", {}, {}, Before::kNoReport, {}, 0, "", ""},
+      {"OnePage", {{2003, kPage2003}}, {}, Before::kNoReport, {}, 0, kReport2003, ""},
+      {"YearsInOrderWithGapsBytesKept",
+       {{2005, kPage2005}, {2003, kPage2003}, {2013, "<table><td>9.9.2013</td>"}}, {},
+       Before::kNoReport, {}, 0, kReport2003 + kReport2005 + "9.9.2013\r\n\r\n\r\n\r\n", ""},
+      {"PagesOutsideTheYearsAreIgnored", {{2002, kPage2003}, {2014, kPage2003}}, {},
+       Before::kNoReport, {}, 0, "", ""},
+      {"OldReportIsReplaced", {{2003, kPage2003}}, {}, Before::kOldReport, {}, 0, kReport2003, ""},
+      {"OldReportIsEmptiedWhenNoPageExists", {}, {}, Before::kOldReport, {}, 0, "", ""},
+      {"ArgumentsAreIgnored", {{2003, kPage2003}}, {}, Before::kNoReport,
+       {"--help", "berichte.txt", "-o", "x"}, 0, kReport2003, ""},
+      {"FolderInPlaceOfAPage", {{2003, kPage2003}, {2005, kPage2005}}, {2004},
+       Before::kNoReport, {}, 1, kReport2003 + kReport2005, page_name(2004)},
+      {"ReportCannotBeCreated", {{2003, kPage2003}}, {}, Before::kReportIsFolder, {}, 1,
+       std::nullopt, "berichte.txt"},
+      {"ReportOnAFullDisk", {{2003, many_rows(2000)}}, {}, Before::kReportOnFullDisk, {}, 1,
+       std::nullopt, "berichte.txt"},
+      {"SmallReportOnAFullDisk", {{2003, kPage2003}}, {}, Before::kReportOnFullDisk, {}, 1,
+       std::nullopt, "berichte.txt"},
+  };
+}
+
+void check_run(const RunCase& c, const Host& host, const std::string& work) {
+  auto page_file = [&](int year) { return host.page_folder + "akt" + std::to_string(year) + ".htm"; };
+  for (const auto& [year, bytes] : c.pages) write_file(page_file(year), bytes);
+  for (const int year : c.page_folders) ASSERT_EQ(mkdir(page_file(year).c_str(), 0755), 0);
+  const std::string report = work + "/berichte.txt";
+  switch (c.before) {
+    case Before::kNoReport: break;
+    case Before::kOldReport: write_file(report, "alter Bericht\r\n"); break;
+    case Before::kReportIsFolder: ASSERT_EQ(mkdir(report.c_str(), 0755), 0); break;
+    case Before::kReportOnFullDisk: ASSERT_EQ(symlink("/dev/full", report.c_str()), 0); break;
+  }
+
+  std::vector<std::string> command = host.command;
+  command.insert(command.end(), c.args.begin(), c.args.end());
+  const RunResult run = run_in(work, command, host.env);
+
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.out, "");
+  if (c.error_mentions.empty()) {
+    EXPECT_EQ(run.err, "");
+  } else {
+    EXPECT_NE(run.err.find(c.error_mentions), std::string::npos) << run.err;
+    const std::string line_end = host.console_ends_lines_in_crlf ? "\r\n" : "\n";
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_EQ(run.err.find(line_end), run.err.size() - line_end.size()) << run.err;
+  }
+  if (c.report) {
+    EXPECT_EQ(read_file(report), *c.report);
+  }
+  if (c.before == Before::kReportIsFolder) {
+    struct stat info;
+    EXPECT_TRUE(stat(report.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+  }
+}
