@@ -1,0 +1,58 @@
+#include "bench/archive.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+// Writes the tag names and attribute names of a lower-case page in capitals,
+// leaving attribute values and text as they are.
+std::string in_capitals(const std::string& page) {
+  std::string result = page;
+  bool in_name = false;
+  bool in_value = false;
+  for (char& c : result) {
+    if (c == '"') in_value = !in_value;
+    if (in_value) continue;
+    if (c == '<') {
+      in_name = true;
+      continue;
+    }
+    if (c == '>') in_name = false;
+    if (in_name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string generate_page(int year, int entries, bool capitals) {
+  std::string page;
+  page.reserve(static_cast<size_t>(entries) * 260 + 400);
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer,
+                "<html>\r\n<head><title>Turnverein Lindenau - Aktuelles %d</title></head>\r\n"
+                "<body>\r\n<img src=\"bilder/logo.gif\" alt=\"Vereinslogo\">\r\n"
+                "<h1>Aktuelles %d</h1>\r\n<table width=\"100%%\" border=\"0\">\r\n",
+                year, year);
+  page += buffer;
+  for (int i = 0; i < entries; ++i) {
+    page += "<tr>\r\n";
+    if (i % 5 == 4) {
+      page += "  <td>&nbsp;</td>\r\n";
+    } else {
+      std::snprintf(buffer, sizeof buffer,
+                    "  <td><img src=\"bilder/%d/bild%05d.jpg\" width=\"120\" height=\"90\"></td>\r\n",
+                    year, i);
+      page += buffer;
+    }
+    std::snprintf(buffer, sizeof buffer,
+                  "  <td>%02d.%02d.%d</td>\r\n"
+                  "  <td><a href=\"berichte/%d/bericht%05d.htm\" target=\"_blank\">Bericht %d: "
+                  "Training, Wettkampf<br>\r\n    und <b>Vereinsleben</b></a></td>\r\n</tr>\r\n",
+                  1 + i % 28, 1 + i % 12, year, year, i, i);
+    page += buffer;
+  }
+  page += "</table>\r\n</body>\r\n</html>\r\n";
+  return capitals ? in_capitals(page) : page;
+}

@@ -1,0 +1,32 @@
+// Writes a generated archive for timing the whole tool: the eleven yearly
+// pages 2003 to 2013 under the names the tool opens on this host.
+//
+//   make_archive DIR ENTRIES [capitals]
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "bench/archive.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: make_archive DIR ENTRIES [capitals]\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const int entries = std::atoi(argv[2]);
+  const bool capitals = argc > 3 && std::string(argv[3]) == "capitals";
+  for (int year = 2003; year <= 2013; ++year) {
+    const std::string path =
+        dir + "/E:\\Downloads\\Pelmora\\htdocs\\akt" + std::to_string(year) + ".htm";
+    std::ofstream out(path, std::ios::binary);
+    out << generate_page(year, entries, capitals);
+    if (!out) {
+      std::fprintf(stderr, "make_archive: cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
