@@ -5,7 +5,6 @@
 
 #include "text/clean_field.h"
 #include "text/cut.h"
-#include "text/search.h"
 
 namespace {
 
@@ -13,60 +12,89 @@ constexpr std::string_view kQuote = "\"";
 
 // The first `pattern` that begins after `position`; 0 when there is no
 // position to search after, as for a quote that was not found.
-int32_t find_after(int32_t position, std::string_view page, std::string_view pattern) {
+int32_t find_after(SearchMemo& memo, int32_t position, std::string_view page,
+                   std::string_view pattern) {
   if (position <= 0 || static_cast<size_t>(position) >= page.size()) return 0;
-  return find_from(position + 1, page, pattern);
+  return find_from(memo, position + 1, page, pattern);
 }
 
-std::string image_of(std::string_view page, int32_t anchor) {
-  const int32_t tag = find_back_from(page, "<img", anchor);
-  const int32_t src = find_from(tag, page, "src");
-  const int32_t open = find_from(src, page, kQuote);
-  const int32_t close = find_after(open, page, kQuote);
+std::string image_of(std::string_view page, int32_t anchor, EntrySearches& searches) {
+  const int32_t tag = find_back_from(searches.image_tag, page, "<img", anchor);
+  const int32_t src = find_from(searches.image_src, tag, page, "src");
+  const int32_t open = find_from(searches.image_open, src, page, kQuote);
+  const int32_t close = find_after(searches.image_close, open, page, kQuote);
   if (close == 0) return {};
   return clean_field(slice(page, open + 1, close - open - 1));
 }
 
-// The visible text between a link's "<a " and its "</a>": every tag is
-// dropped without leaving a space, and a stray ">" is never kept.
-std::string visible_text(std::string_view page, int32_t tag, int32_t end_tag) {
-  std::string title;
+// Scans page bytes `from` to `to` (1-based, both included) as the title scan
+// does, from outside a tag: a '<' enters a tag, a '>' leaves it, and the
+// bytes outside tags are visible, so a stray '>' is dropped. Counts the
+// visible bytes, and appends them to `visible` unless it is null.
+size_t scan_visible(std::string_view page, int64_t from, int64_t to, std::string* visible) {
+  size_t count = 0;
   bool in_tag = false;
-  for (int64_t k = tag; k <= end_tag; ++k) {
+  for (int64_t k = from; k <= to; ++k) {
     const char byte = page[static_cast<size_t>(k) - 1];
     if (byte == '<') {
       in_tag = true;
     } else if (byte == '>') {
       in_tag = false;
     } else if (!in_tag) {
-      title.push_back(byte);
+      ++count;
+      if (visible != nullptr) visible->push_back(byte);
     }
   }
-  return title;
+  return count;
+}
+
+// The visible text between a link's "<a " and its "</a>", tags dropped
+// without leaving a space.
+std::string_view visible_text(std::string_view page, int32_t tag, int32_t end_tag,
+                              EntrySearches& searches) {
+  if (end_tag == searches.title_end_tag && tag >= searches.title_tag) {
+    // The byte at `tag` is a '<', which puts the scan inside a tag whatever
+    // came before it: from there on this scan sees what the last one saw.
+    searches.title_offset +=
+        scan_visible(page, searches.title_tag, static_cast<int64_t>(tag) - 1, nullptr);
+  } else {
+    searches.title_text.clear();
+    scan_visible(page, tag, end_tag, &searches.title_text);
+    searches.title_offset = 0;
+    searches.title_end_tag = end_tag;
+  }
+  searches.title_tag = tag;
+  return std::string_view(searches.title_text).substr(searches.title_offset);
 }
 
 }  // namespace
 
 std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor) {
+  EntrySearches fresh;
+  return extract_entry(page, anchor, fresh);
+}
+
+std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor,
+                                              EntrySearches& searches) {
   ReportEntry entry;
-  entry.image = image_of(page, anchor);
+  entry.image = image_of(page, anchor, searches);
 
   // The anchor's five bytes hold no '<', so the date always contains it. A
   // missing '>' before or '<' after lets it run to the page's edge: a zero
   // start begins at the first byte and a negative count reaches the last.
-  const int32_t date_begin = find_back_from(page, ">", anchor);
-  const int32_t date_end = find_from(anchor, page, "<");
+  const int32_t date_begin = find_back_from(searches.date_begin, page, ">", anchor);
+  const int32_t date_end = find_from(searches.date_end, anchor, page, "<");
   entry.date = clean_field(slice(page, date_begin + 1, date_end - date_begin - 1));
 
-  const int32_t tag = find_from(date_end, page, "<a ");
-  const int32_t end_tag = find_from(tag, page, "</a>");
-  if (tag > 0 && end_tag > 0) entry.title = clean_field(visible_text(page, tag, end_tag));
+  const int32_t tag = find_from(searches.link_tag, date_end, page, "<a ");
+  const int32_t end_tag = find_from(searches.link_end, tag, page, "</a>");
+  if (tag > 0 && end_tag > 0) entry.title = clean_field(visible_text(page, tag, end_tag, searches));
 
   // Without both quotes of the link, resuming after them could go back to
   // or before this anchor and repeat it forever; resuming at the anchor
   // keeps every later entry of the page.
-  const int32_t open = find_from(tag, page, kQuote);
-  const int32_t close = find_after(open, page, kQuote);
+  const int32_t open = find_from(searches.link_open, tag, page, kQuote);
+  const int32_t close = find_after(searches.link_close, open, page, kQuote);
   if (close == 0) return {entry, anchor};
   entry.link = slice(page, open + 1, close - open - 1);
   const int64_t resume = static_cast<int64_t>(close) + 5;

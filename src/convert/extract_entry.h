@@ -1,11 +1,32 @@
 #ifndef BERICHTE_CONVERT_EXTRACT_ENTRY_H_
 #define BERICHTE_CONVERT_EXTRACT_ENTRY_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "convert/report_entry.h"
+#include "text/search_memo.h"
+
+// What the searches for the earlier entries of one page found. The anchors
+// of a page come in ascending order, and so does every search of their
+// entries; carried from entry to entry, this lets each search pick up where
+// the last one stopped. Without it a page whose tags are in capitals, which
+// no search finds, is searched from every anchor to its start and its end.
+struct EntrySearches {
+  SearchMemo image_tag, image_src, image_open, image_close;
+  SearchMemo date_begin, date_end;
+  SearchMemo link_tag, link_end, link_open, link_close;
+
+  // The visible text from the last title's "<a " up to its "</a>". A later
+  // title that ends at the same "</a>" is a tail of it.
+  int32_t title_tag = 0;
+  int32_t title_end_tag = 0;
+  std::string title_text;
+  size_t title_offset = 0;
+};
 
 // Takes the entry whose date anchor (the dot of ".2003", say) stands at
 // position `anchor` of `page` by literal byte searches around it:
@@ -21,5 +42,10 @@
 // after it. That is five bytes past the link's closing quote, or the anchor
 // itself when the link is not found, so the scan always moves forward.
 std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor);
+
+// The same, carrying `searches` over from the entries before it on the same
+// page. The answers are exactly those of the form above, for any anchor.
+std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor,
+                                              EntrySearches& searches);
 
 #endif  // BERICHTE_CONVERT_EXTRACT_ENTRY_H_

@@ -1,11 +1,10 @@
 #include "convert/page_scan.h"
 
-#include "convert/extract_entry.h"
 #include "text/number_text.h"
 #include "text/search.h"
 
 PageScan start_page_scan(std::string_view page, int32_t year) {
-  return PageScan{page, "." + number_text(year), find_from(1, page, "table")};
+  return PageScan{page, "." + number_text(year), find_from(1, page, "table"), {}};
 }
 
 std::optional<ReportEntry> next_entry(PageScan& scan) {
@@ -14,7 +13,7 @@ std::optional<ReportEntry> next_entry(PageScan& scan) {
   if (static_cast<size_t>(scan.resume) >= scan.page.size()) return std::nullopt;
   const int32_t anchor = find_from(scan.resume + 1, scan.page, scan.anchor);
   if (anchor <= 0) return std::nullopt;
-  auto [entry, resume] = extract_entry(scan.page, anchor);
+  auto [entry, resume] = extract_entry(scan.page, anchor, scan.searches);
   scan.resume = resume;
   return entry;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/extract_entry.h"
 #include "convert/report_entry.h"
 
 // Where the scan of one yearly page stands. The page text must outlive it.
@@ -13,6 +14,7 @@ struct PageScan {
   std::string_view page;
   std::string anchor;  // "." and the page's year, as in ".2003"
   int32_t resume;      // the next anchor search starts one byte after this
+  EntrySearches searches;  // carried from entry to entry, so the scan stays linear
 };
 
 // Starts a scan behind the first "table" on the page (or at its first byte

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "convert/extract_entry.h"
 #include "fixtures.h"
+#include "text/search.h"
 
 namespace {
 
@@ -70,6 +72,43 @@ TEST(PageScanTest, YearInALinkTitleIsAnAnchorAndHidesTheNextDate) {
   EXPECT_EQ(first->link, "a.htm");
   EXPECT_EQ(*second, (ReportEntry{"Chronik 2000.2003", "Lauf", "b.htm", ""}));
   EXPECT_FALSE(next_entry(scan));
+}
+
+// The scan carries its searches from entry to entry; every entry must still
+// be what extract_entry gives for that anchor alone.
+void expect_same_as_fresh_extraction(std::string_view page, int32_t year) {
+  PageScan scan = start_page_scan(page, year);
+  int32_t resume = find_from(1, page, "table");
+  const std::string anchor = "." + std::to_string(year);
+  for (;;) {
+    const int32_t next = resume < static_cast<int32_t>(page.size())
+                             ? find_from(resume + 1, page, anchor) : 0;
+    const auto entry = next_entry(scan);
+    ASSERT_EQ(entry.has_value(), next > 0);
+    if (!entry) break;
+    const auto [fresh, fresh_resume] = extract_entry(page, next);
+    ASSERT_EQ(*entry, fresh) << "anchor at " << next;
+    ASSERT_EQ(scan.resume, fresh_resume);
+    resume = fresh_resume;
+  }
+}
+
+TEST(PageScanTest, CarriedSearchesGiveTheEntriesOfFreshOnes) {
+  const std::string pages[] = {
+      kPage2003,
+      // Tags in capitals: no tag search finds anything.
+      "<TABLE><TR><TD><IMG SRC=\"a.jpg\"></TD><TD>1.1.2003</TD><TD><A HREF=\"a\">A</A></TD></TR>"
+      "<TR><TD>2.2.2003</TD><TD><A HREF=\"b\">B</A></TD></TR></TABLE>",
+      // Unclosed link tags before one "</a>": titles that end at the same place.
+      "<table><a href=\"x\" t=\".2003\">eins <a href=\"y\" t=\".2003\">zwei<b>!</b>"
+      "<a href=\"z\" t=\".2003\"> drei </a><td>9.9.2003</td><a href=\"w\">vier</a>",
+      "<table><a href=\"x\">1.1.2003 <a href=\"y\">am 2.2.2003 <b>fett</b> <a href=\"z\">drei</a>",
+      // Anchors inside a title, with and without quotes after them.
+      "<table><td>1.1.2003</td><a href=\"a\">x 2.2.2003 <a href=\"b\">3.3.2003</a>\"",
+      "<table><img src=\"a\"><img src=\"b><td>1.1.2003 2.2.2003</td><a href=\"c",
+      "<table>>1.1.2003>2.2.2003<<a <a \"\" 3.3.2003</a>",
+  };
+  for (const std::string& page : pages) expect_same_as_fresh_extraction(page, 2003);
 }
 
 TEST(PageScanTest, EmptyPageHasNoEntries) { EXPECT_EQ(dates_on("", 2003), Dates{}); }

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the page scan as one yearly page and checks what
 // must hold for every page, however broken: the scan ends, every date holds
-// its anchor, the normalised fields are clean, and no entry comes from an
-// anchor before the table marker.
+// its anchor, the normalised fields are clean, no entry comes from an
+// anchor before the table marker, and the searches the scan carries from
+// entry to entry change no entry from what its anchor alone gives.
 //
 // Input: the first byte picks the year (2003 + byte % 11), the rest is the page.
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "convert/extract_entry.h"
 #include "convert/page_scan.h"
 #include "text/number_text.h"
 
@@ -71,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(is_clean(entry->date), "a date with a break, tab or untrimmed edge");
     check(is_clean(entry->title), "a title with a break, tab or untrimmed edge");
     check(is_clean(entry->image), "an image with a break, tab or untrimmed edge");
+    const auto [fresh, fresh_resume] = extract_entry(page, static_cast<int32_t>(taken) + 1);
+    check(*entry == fresh && scan.resume == fresh_resume,
+          "the carried searches gave another entry than a fresh extraction");
   }
   return 0;
 }
