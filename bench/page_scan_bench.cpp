@@ -31,9 +31,14 @@ void scan_and_write(benchmark::State& state, bool capitals) {
     state.SkipWithError("cannot open /dev/null");
     return;
   }
+  std::string records;
   for (auto _ : state) {
     PageScan scan = start_page_scan(page, 2003);
-    while (const auto entry = next_entry(scan)) write_record(report, *entry);
+    while (const auto entry = next_entry(scan)) {
+      append_record(records, *entry);
+      if (records.size() >= (1 << 16)) flush_records(report, records);
+    }
+    flush_records(report, records);
   }
   std::fclose(report);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));

@@ -36,7 +36,9 @@ int convert_archive() {
     complain(std::string("cannot create ") + kReportName, std::strerror(errno));
     return 1;
   }
-
+  // Records are small: they are gathered and written in large pieces.
+  constexpr size_t kWriteBytes = 1 << 16;
+  std::string records;
   bool all_pages_read = true;
   for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
     const std::string path = page_path(year);
@@ -48,7 +50,8 @@ int convert_archive() {
     }
     PageScan scan = start_page_scan(page.text, year);
     while (const auto entry = next_entry(scan)) {
-      if (!write_record(report, *entry)) {
+      append_record(records, *entry);
+      if (records.size() >= kWriteBytes && !flush_records(report, records)) {
         // A report that lost a record is broken; going on only hides it.
         complain(std::string("cannot write ") + kReportName, std::strerror(errno));
         std::fclose(report);
@@ -57,6 +60,11 @@ int convert_archive() {
     }
   }
 
+  if (!flush_records(report, records)) {
+    complain(std::string("cannot write ") + kReportName, std::strerror(errno));
+    std::fclose(report);
+    return 1;
+  }
   if (std::fclose(report) != 0) {
     complain(std::string("cannot write ") + kReportName, std::strerror(errno));
     return 1;

@@ -1,6 +1,7 @@
 #include "convert/extract_entry.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "text/clean_field.h"
@@ -24,47 +25,57 @@ std::string image_of(std::string_view page, int32_t anchor, EntrySearches& searc
   const int32_t open = find_from(searches.image_open, src, page, kQuote);
   const int32_t close = find_after(searches.image_close, open, page, kQuote);
   if (close == 0) return {};
-  return clean_field(slice(page, open + 1, close - open - 1));
+  return clean_field(slice_view(page, open + 1, close - open - 1));
 }
 
-// Scans page bytes `from` to `to` (1-based, both included) as the title scan
-// does, from outside a tag: a '<' enters a tag, a '>' leaves it, and the
-// bytes outside tags are visible, so a stray '>' is dropped. Counts the
-// visible bytes, and appends them to `visible` unless it is null.
-size_t scan_visible(std::string_view page, int64_t from, int64_t to, std::string* visible) {
+// Scans `bytes` as the title scan does, from outside a tag: a '<' enters a
+// tag, a '>' leaves it, and the bytes outside tags are visible, so a stray
+// '>' is dropped. Writes the visible bytes to `out` unless it is null, and
+// answers how many there are.
+size_t scan_visible(std::string_view bytes, char* out) {
   size_t count = 0;
-  bool in_tag = false;
-  for (int64_t k = from; k <= to; ++k) {
-    const char byte = page[static_cast<size_t>(k) - 1];
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at < end) {
+    const char byte = *at++;
     if (byte == '<') {
-      in_tag = true;
-    } else if (byte == '>') {
-      in_tag = false;
-    } else if (!in_tag) {
+      // Inside a tag only its closing '>' matters: another '<' keeps the
+      // scan inside.
+      at = static_cast<const char*>(std::memchr(at, '>', static_cast<size_t>(end - at)));
+      if (at == nullptr) break;
+      ++at;
+    } else if (byte != '>') {
+      if (out != nullptr) out[count] = byte;
       ++count;
-      if (visible != nullptr) visible->push_back(byte);
     }
   }
   return count;
+}
+
+// The page bytes from `from` to `to`, 1-based and both included.
+std::string_view span(std::string_view page, int32_t from, int32_t to) {
+  return page.substr(static_cast<size_t>(from) - 1, static_cast<size_t>(to - from) + 1);
 }
 
 // The visible text between a link's "<a " and its "</a>", tags dropped
 // without leaving a space.
 std::string_view visible_text(std::string_view page, int32_t tag, int32_t end_tag,
                               EntrySearches& searches) {
+  std::string& text = searches.title_text;
   if (end_tag == searches.title_end_tag && tag >= searches.title_tag) {
     // The byte at `tag` is a '<', which puts the scan inside a tag whatever
     // came before it: from there on this scan sees what the last one saw.
-    searches.title_offset +=
-        scan_visible(page, searches.title_tag, static_cast<int64_t>(tag) - 1, nullptr);
+    if (tag > searches.title_tag)
+      searches.title_offset += scan_visible(span(page, searches.title_tag, tag - 1), nullptr);
   } else {
-    searches.title_text.clear();
-    scan_visible(page, tag, end_tag, &searches.title_text);
+    const std::string_view bytes = span(page, tag, end_tag);
+    text.resize(bytes.size());
+    text.resize(scan_visible(bytes, text.data()));
     searches.title_offset = 0;
     searches.title_end_tag = end_tag;
   }
   searches.title_tag = tag;
-  return std::string_view(searches.title_text).substr(searches.title_offset);
+  return std::string_view(text).substr(searches.title_offset);
 }
 
 }  // namespace
@@ -84,7 +95,7 @@ std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anc
   // start begins at the first byte and a negative count reaches the last.
   const int32_t date_begin = find_back_from(searches.date_begin, page, ">", anchor);
   const int32_t date_end = find_from(searches.date_end, anchor, page, "<");
-  entry.date = clean_field(slice(page, date_begin + 1, date_end - date_begin - 1));
+  entry.date = clean_field(slice_view(page, date_begin + 1, date_end - date_begin - 1));
 
   const int32_t tag = find_from(searches.link_tag, date_end, page, "<a ");
   const int32_t end_tag = find_from(searches.link_end, tag, page, "</a>");

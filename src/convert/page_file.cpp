@@ -35,17 +35,21 @@ PageFile read_page(const std::string& path) {
   page.status = PageFile::kRead;
   std::string error;
   try {
-    // The size is only a hint for the buffer: the file is read to its end,
-    // however much that turns out to be.
-    std::error_code ignored;
-    const uintmax_t size = std::filesystem::file_size(path, ignored);
-    if (!ignored && size > kMaxPageBytes) {
+    // The file's size only tells how much to read in one piece: the rest,
+    // if it has grown or the size is unknown, is read in chunks to the end.
+    std::error_code size_unknown;
+    const uintmax_t size = std::filesystem::file_size(path, size_unknown);
+    if (!size_unknown && size > kMaxPageBytes) {
       error = "page is 2 GiB or larger";
     } else {
-      if (!ignored) page.text.reserve(static_cast<size_t>(size));
+      if (!size_unknown) {
+        page.text.resize(static_cast<size_t>(size));
+        page.text.resize(std::fread(page.text.data(), 1, page.text.size(), file));
+      }
       char chunk[1 << 16];
       size_t got;
-      while (error.empty() && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+      while (error.empty() && !std::ferror(file) &&
+             (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
         if (page.text.size() + got > kMaxPageBytes) error = "page is 2 GiB or larger";
         else page.text.append(chunk, got);
       }

@@ -1,11 +1,15 @@
 #include "text/cut.h"
 
-std::string slice(std::string_view text, int32_t start, int32_t count) {
+std::string_view slice_view(std::string_view text, int32_t start, int32_t count) {
   const int64_t length = static_cast<int64_t>(text.size());
   if (length == 0 || start < 1 || start > length || count == 0) return {};
   const int64_t available = length - start + 1;
   const int64_t wanted = (count < 0 || count > available) ? available : count;
-  return std::string(text.substr(static_cast<size_t>(start) - 1, static_cast<size_t>(wanted)));
+  return text.substr(static_cast<size_t>(start) - 1, static_cast<size_t>(wanted));
+}
+
+std::string slice(std::string_view text, int32_t start, int32_t count) {
+  return std::string(slice_view(text, start, count));
 }
 
 std::string left_part(std::string_view text, int32_t count) {
@@ -13,10 +17,12 @@ std::string left_part(std::string_view text, int32_t count) {
   return std::string(text.substr(0, static_cast<size_t>(count)));
 }
 
-std::string trim_spaces(std::string_view text) {
+std::string_view trim_spaces_view(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size() && text[begin] == ' ') ++begin;
   size_t end = text.size();
   while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
 }
+
+std::string trim_spaces(std::string_view text) { return std::string(trim_spaces_view(text)); }

@@ -1,11 +1,13 @@
 #include "text/search.h"
 
+#include "text/byte_search.h"
+
 int32_t find_from(int32_t start, std::string_view text, std::string_view pattern) {
   const int64_t length = static_cast<int64_t>(text.size());
   if (length == 0 || pattern.empty() || start < 1 || start > length ||
       pattern.size() > text.size())
     return 0;
-  const size_t found = text.find(pattern, static_cast<size_t>(start) - 1);
+  const size_t found = first_occurrence(text, pattern, static_cast<size_t>(start) - 1);
   return found == std::string_view::npos ? 0 : static_cast<int32_t>(found + 1);
 }
 
@@ -17,6 +19,6 @@ int32_t find_back_from(std::string_view text, std::string_view pattern, int32_t 
     return 0;
   const int64_t last_fit = length - pattern_length + 1;
   const int64_t from = (start < 0 || start > last_fit) ? last_fit : start;
-  const size_t found = text.rfind(pattern, static_cast<size_t>(from) - 1);
+  const size_t found = last_occurrence(text, pattern, 0, static_cast<size_t>(from) - 1);
   return found == std::string_view::npos ? 0 : static_cast<int32_t>(found + 1);
 }

@@ -1,11 +1,10 @@
 #include "text/search_memo.h"
 
+#include "text/byte_search.h"
 #include "text/search.h"
 
 int32_t find_from(SearchMemo& memo, int32_t start, std::string_view text, std::string_view pattern) {
-  const int64_t length = static_cast<int64_t>(text.size());
-  if (length == 0 || pattern.empty() || start < 1 || start > length || pattern.size() > text.size())
-    return 0;
+  if (start < 1) return 0;
   // The first occurrence at or after the last start is also the first at or
   // after any later start up to it; when there was none, there is none later.
   if (memo.used && start >= memo.start && (memo.found == 0 || start <= memo.found))
@@ -28,11 +27,9 @@ int32_t find_back_from(SearchMemo& memo, std::string_view text, std::string_view
   }
   // Only occurrences that begin after the last start can be newer than the
   // last answer: search just the bytes that hold them.
-  const size_t begin = static_cast<size_t>(memo.start);  // 0-based index of memo.start + 1
-  const std::string_view fresh =
-      text.substr(begin, static_cast<size_t>(from - memo.start) + pattern.size() - 1);
-  const size_t found = fresh.rfind(pattern);
-  if (found != std::string_view::npos) memo.found = static_cast<int32_t>(begin + found + 1);
+  const size_t found = last_occurrence(text, pattern, static_cast<size_t>(memo.start),
+                                       static_cast<size_t>(from) - 1);
+  if (found != std::string_view::npos) memo.found = static_cast<int32_t>(found + 1);
   memo.start = from;
   return memo.found;
 }
