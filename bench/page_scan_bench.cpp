@@ -18,7 +18,7 @@ void scan_only(benchmark::State& state, bool capitals) {
   for (auto _ : state) {
     PageScan scan = start_page_scan(page, 2003);
     size_t fields = 0;
-    while (const auto entry = next_entry(scan)) fields += entry->date.size() + entry->title.size();
+    while (const ReportEntry* entry = next_entry(scan)) fields += entry->date.size() + entry->title.size();
     benchmark::DoNotOptimize(fields);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
@@ -34,7 +34,7 @@ void scan_and_write(benchmark::State& state, bool capitals) {
   std::string records;
   for (auto _ : state) {
     PageScan scan = start_page_scan(page, 2003);
-    while (const auto entry = next_entry(scan)) {
+    while (const ReportEntry* entry = next_entry(scan)) {
       append_record(records, *entry);
       if (records.size() >= (1 << 16)) flush_records(report, records);
     }

@@ -49,7 +49,7 @@ int convert_archive() {
       continue;
     }
     PageScan scan = start_page_scan(page.text, year);
-    while (const auto entry = next_entry(scan)) {
+    while (const ReportEntry* entry = next_entry(scan)) {
       append_record(records, *entry);
       if (records.size() >= kWriteBytes && !flush_records(report, records)) {
         // A report that lost a record is broken; going on only hides it.

@@ -6,6 +6,7 @@
 
 #include "text/clean_field.h"
 #include "text/cut.h"
+#include "text/search.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ int32_t find_after(SearchMemo& memo, int32_t position, std::string_view page,
   return find_from(memo, position + 1, page, pattern);
 }
 
-std::string image_of(std::string_view page, int32_t anchor, EntrySearches& searches) {
+std::string_view image_of(std::string_view page, int32_t anchor, EntrySearches& searches) {
   const int32_t tag = find_back_from(searches.image_tag, page, "<img", anchor);
   const int32_t src = find_from(searches.image_src, tag, page, "src");
   const int32_t open = find_from(searches.image_open, src, page, kQuote);
   const int32_t close = find_after(searches.image_close, open, page, kQuote);
   if (close == 0) return {};
-  return clean_field(slice_view(page, open + 1, close - open - 1));
+  return slice_view(page, open + 1, close - open - 1);
 }
 
 // Scans `bytes` as the title scan does, from outside a tag: a '<' enters a
@@ -82,32 +83,40 @@ std::string_view visible_text(std::string_view page, int32_t tag, int32_t end_ta
 
 std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor) {
   EntrySearches fresh;
-  return extract_entry(page, anchor, fresh);
+  ReportEntry entry;
+  const int32_t resume = extract_entry(page, anchor, fresh, entry);
+  return {entry, resume};
 }
 
-std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor,
-                                              EntrySearches& searches) {
-  ReportEntry entry;
-  entry.image = image_of(page, anchor, searches);
+int32_t extract_entry(std::string_view page, int32_t anchor, EntrySearches& searches,
+                      ReportEntry& entry) {
+  assign_clean_field(entry.image, image_of(page, anchor, searches));
 
   // The anchor's five bytes hold no '<', so the date always contains it. A
   // missing '>' before or '<' after lets it run to the page's edge: a zero
   // start begins at the first byte and a negative count reaches the last.
   const int32_t date_begin = find_back_from(searches.date_begin, page, ">", anchor);
   const int32_t date_end = find_from(searches.date_end, anchor, page, "<");
-  entry.date = clean_field(slice_view(page, date_begin + 1, date_end - date_begin - 1));
+  assign_clean_field(entry.date, slice_view(page, date_begin + 1, date_end - date_begin - 1));
 
   const int32_t tag = find_from(searches.link_tag, date_end, page, "<a ");
   const int32_t end_tag = find_from(searches.link_end, tag, page, "</a>");
-  if (tag > 0 && end_tag > 0) entry.title = clean_field(visible_text(page, tag, end_tag, searches));
+  if (tag > 0 && end_tag > 0) {
+    assign_clean_field(entry.title, visible_text(page, tag, end_tag, searches));
+  } else {
+    entry.title.clear();
+  }
 
   // Without both quotes of the link, resuming after them could go back to
   // or before this anchor and repeat it forever; resuming at the anchor
   // keeps every later entry of the page.
   const int32_t open = find_from(searches.link_open, tag, page, kQuote);
   const int32_t close = find_after(searches.link_close, open, page, kQuote);
-  if (close == 0) return {entry, anchor};
-  entry.link = slice(page, open + 1, close - open - 1);
+  if (close == 0) {
+    entry.link.clear();
+    return anchor;
+  }
+  entry.link.assign(slice_view(page, open + 1, close - open - 1));
   const int64_t resume = static_cast<int64_t>(close) + 5;
-  return {entry, static_cast<int32_t>(std::min<int64_t>(resume, std::numeric_limits<int32_t>::max()))};
+  return static_cast<int32_t>(std::min<int64_t>(resume, std::numeric_limits<int32_t>::max()));
 }

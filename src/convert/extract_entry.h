@@ -43,9 +43,11 @@ struct EntrySearches {
 // itself when the link is not found, so the scan always moves forward.
 std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor);
 
-// The same, carrying `searches` over from the entries before it on the same
-// page. The answers are exactly those of the form above, for any anchor.
-std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor,
-                                              EntrySearches& searches);
+// The same into `entry`, whose storage is reused, carrying `searches` over
+// from the entries before it on the same page; answers the resume position.
+// The entry and the resume position are exactly those of the form above,
+// for any anchor.
+int32_t extract_entry(std::string_view page, int32_t anchor, EntrySearches& searches,
+                      ReportEntry& entry);
 
 #endif  // BERICHTE_CONVERT_EXTRACT_ENTRY_H_

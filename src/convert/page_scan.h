@@ -2,7 +2,6 @@
 #define BERICHTE_CONVERT_PAGE_SCAN_H_
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,14 +14,16 @@ struct PageScan {
   std::string anchor;  // "." and the page's year, as in ".2003"
   int32_t resume;      // the next anchor search starts one byte after this
   EntrySearches searches;  // carried from entry to entry, so the scan stays linear
+  ReportEntry entry;       // the entry last found
 };
 
 // Starts a scan behind the first "table" on the page (or at its first byte
 // when it holds none), so the page head never yields an entry.
 PageScan start_page_scan(std::string_view page, int32_t year);
 
-// The entry of the next anchor of the page's year, or nothing once no
-// anchor is left. Every call moves the scan past the anchor it took.
-std::optional<ReportEntry> next_entry(PageScan& scan);
+// The entry of the next anchor of the page's year, or null once no anchor
+// is left. The entry lives in the scan until the next call. Every call
+// moves the scan past the anchor it took.
+const ReportEntry* next_entry(PageScan& scan);
 
 #endif  // BERICHTE_CONVERT_PAGE_SCAN_H_

@@ -11,25 +11,27 @@
 
 namespace {
 
+std::vector<ReportEntry> entries_on(std::string_view page, int32_t year) {
+  std::vector<ReportEntry> entries;
+  PageScan scan = start_page_scan(page, year);
+  while (const ReportEntry* entry = next_entry(scan)) entries.push_back(*entry);
+  EXPECT_EQ(next_entry(scan), nullptr) << "a finished scan stays finished";
+  return entries;
+}
+
 std::vector<std::string> dates_on(std::string_view page, int32_t year) {
   std::vector<std::string> dates;
-  PageScan scan = start_page_scan(page, year);
-  while (const auto entry = next_entry(scan)) dates.push_back(entry->date);
+  for (const ReportEntry& entry : entries_on(page, year)) dates.push_back(entry.date);
   return dates;
 }
 
 using Dates = std::vector<std::string>;
 
 TEST(PageScanTest, FindsEveryEntryOfThePageInOrder) {
-  PageScan scan = start_page_scan(kPage2003, 2003);
-  const auto first = next_entry(scan);
-  const auto second = next_entry(scan);
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(*first, (ReportEntry{"12.05.2003", "Sommerfest im Park", "berichte/fest.htm",
-                                 "bilder/fest.jpg"}));
-  EXPECT_EQ(*second, (ReportEntry{"03.07.2003", "Stadtlauf", "berichte/lauf.htm", "bilder/fest.jpg"}));
-  EXPECT_FALSE(next_entry(scan));
-  EXPECT_FALSE(next_entry(scan));
+  EXPECT_EQ(entries_on(kPage2003, 2003),
+            (std::vector<ReportEntry>{
+                {"12.05.2003", "Sommerfest im Park", "berichte/fest.htm", "bilder/fest.jpg"},
+                {"03.07.2003", "Stadtlauf", "berichte/lauf.htm", "bilder/fest.jpg"}}));
 }
 
 TEST(PageScanTest, WhereTheScanStartsAndWhatCountsAsAnAnchor) {
@@ -65,13 +67,10 @@ TEST(PageScanTest, YearInALinkTitleIsAnAnchorAndHidesTheNextDate) {
   const std::string page =
       "<table><tr><td>1.1.2003</td><td><a href=\"a.htm\">Chronik 2000.2003</a></td></tr>"
       "<tr><td>2.2.2003</td><td><a href=\"b.htm\">Lauf</a></td></tr></table>";
-  PageScan scan = start_page_scan(page, 2003);
-  const auto first = next_entry(scan);
-  const auto second = next_entry(scan);
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->link, "a.htm");
-  EXPECT_EQ(*second, (ReportEntry{"Chronik 2000.2003", "Lauf", "b.htm", ""}));
-  EXPECT_FALSE(next_entry(scan));
+  const std::vector<ReportEntry> entries = entries_on(page, 2003);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].link, "a.htm");
+  EXPECT_EQ(entries[1], (ReportEntry{"Chronik 2000.2003", "Lauf", "b.htm", ""}));
 }
 
 // The scan carries its searches from entry to entry; every entry must still
@@ -83,8 +82,8 @@ void expect_same_as_fresh_extraction(std::string_view page, int32_t year) {
   for (;;) {
     const int32_t next = resume < static_cast<int32_t>(page.size())
                              ? find_from(resume + 1, page, anchor) : 0;
-    const auto entry = next_entry(scan);
-    ASSERT_EQ(entry.has_value(), next > 0);
+    const ReportEntry* entry = next_entry(scan);
+    ASSERT_EQ(entry != nullptr, next > 0);
     if (!entry) break;
     const auto [fresh, fresh_resume] = extract_entry(page, next);
     ASSERT_EQ(*entry, fresh) << "anchor at " << next;

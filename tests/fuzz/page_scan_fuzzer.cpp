@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (;;) {
     const int64_t resume_before = scan.resume;
     const size_t taken = page.find(anchor, static_cast<size_t>(std::max<int64_t>(resume_before, 0)));
-    const auto entry = next_entry(scan);
+    const ReportEntry* entry = next_entry(scan);
     if (!entry) {
       check(taken == std::string_view::npos, "an anchor after the resume position was left");
       break;
