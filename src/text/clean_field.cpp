@@ -28,5 +28,5 @@ void assign_clean_field(std::string& field, std::string_view text) {
   const std::string_view trimmed = trim_spaces_view(std::string_view(begin, kept - begin));
   const size_t front = static_cast<size_t>(trimmed.data() - begin);
   field.resize(front + trimmed.size());
-  field.erase(0, front);
+  if (front > 0) field.erase(0, front);
 }
