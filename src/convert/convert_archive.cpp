@@ -39,8 +39,11 @@ int convert_archive() {
   // Records are small: they are gathered and written in large pieces.
   constexpr size_t kWriteBytes = 1 << 16;
   std::string records;
+  int write_error = 0;  // errno of the first write that failed
   bool all_pages_read = true;
-  for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
+  // A report that lost a record is broken: the run stops at the first
+  // failed write rather than hide it.
+  for (int32_t year = kFirstYear; year <= kLastYear && write_error == 0; ++year) {
     const std::string path = page_path(year);
     const PageFile page = read_page(path);
     if (page.status == PageFile::kFailed) {
@@ -49,24 +52,17 @@ int convert_archive() {
       continue;
     }
     PageScan scan = start_page_scan(page.text, year);
-    while (const ReportEntry* entry = next_entry(scan)) {
+    const ReportEntry* entry;
+    while (write_error == 0 && (entry = next_entry(scan)) != nullptr) {
       append_record(records, *entry);
-      if (records.size() >= kWriteBytes && !flush_records(report, records)) {
-        // A report that lost a record is broken; going on only hides it.
-        complain(std::string("cannot write ") + kReportName, std::strerror(errno));
-        std::fclose(report);
-        return 1;
-      }
+      if (records.size() >= kWriteBytes && !flush_records(report, records)) write_error = errno;
     }
   }
+  if (write_error == 0 && !flush_records(report, records)) write_error = errno;
+  if (std::fclose(report) != 0 && write_error == 0) write_error = errno;
 
-  if (!flush_records(report, records)) {
-    complain(std::string("cannot write ") + kReportName, std::strerror(errno));
-    std::fclose(report);
-    return 1;
-  }
-  if (std::fclose(report) != 0) {
-    complain(std::string("cannot write ") + kReportName, std::strerror(errno));
+  if (write_error != 0) {
+    complain(std::string("cannot write ") + kReportName, std::strerror(write_error));
     return 1;
   }
   return all_pages_read ? 0 : 1;

@@ -2,17 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
+#include "convert/print_entry.h"
 #include "fixtures.h"
 #include "text/search.h"
-
-void PrintTo(const ReportEntry& e, std::ostream* out) {
-  *out << "{date " << testing::PrintToString(e.date) << ", title " << testing::PrintToString(e.title)
-       << ", link " << testing::PrintToString(e.link) << ", image "
-       << testing::PrintToString(e.image) << "}";
-}
 
 namespace {
 

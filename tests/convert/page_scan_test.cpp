@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/extract_entry.h"
+#include "convert/print_entry.h"
 #include "fixtures.h"
 #include "text/search.h"
 
