@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "text/all_texts.h"
 #include "text/cut.h"
 #include "text/replace_all.h"
 #include "text/search.h"
@@ -40,16 +41,8 @@ std::string clean_by_rewrites(std::string text) {
 }
 
 TEST(CleanFieldTest, AgreesWithWholeTextRewrites) {
-  const std::string alphabet = std::string(" \t\n\r\0a", 6);
-  for (int length = 0; length <= 6; ++length) {
-    int combinations = 1;
-    for (int i = 0; i < length; ++i) combinations *= 6;
-    for (int n = 0; n < combinations; ++n) {
-      std::string text;
-      for (int i = 0, rest = n; i < length; ++i, rest /= 6) text += alphabet[rest % 6];
-      ASSERT_EQ(clean_field(text), clean_by_rewrites(text)) << testing::PrintToString(text);
-    }
-  }
+  for (const std::string& text : all_texts(std::string_view(" \t\n\r\0a", 6), 6))
+    ASSERT_EQ(clean_field(text), clean_by_rewrites(text)) << testing::PrintToString(text);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "text/all_texts.h"
 #include "text/cut.h"
 #include "text/search.h"
 
@@ -44,21 +45,13 @@ TEST(ReplaceAllTest, ReplacesLeftToRightWithoutRevisitingJoins) {
 TEST(ReplaceAllTest, AgreesWithOneByOneRewrite) {
   // Every text of up to eight bytes over a small alphabet, against patterns
   // that overlap themselves and replacements that recreate them.
-  const std::string alphabet = "ab ";
   const std::pair<std::string, std::string> rules[] = {
       {"  ", " "}, {"ab", ""}, {"a", "ab"}, {"aa", "a"}, {"b", "bb"}, {"aba", "b"}};
-  for (int length = 0; length <= 8; ++length) {
-    int combinations = 1;
-    for (int i = 0; i < length; ++i) combinations *= 3;
-    for (int n = 0; n < combinations; ++n) {
-      std::string text;
-      for (int i = 0, rest = n; i < length; ++i, rest /= 3) text += alphabet[rest % 3];
-      for (const auto& [pattern, replacement] : rules)
-        ASSERT_EQ(replace_all(text, pattern, replacement),
-                  replace_one_by_one(text, pattern, replacement))
-            << "'" << text << "' '" << pattern << "' -> '" << replacement << "'";
-    }
-  }
+  for (const std::string& text : all_texts("ab ", 8))
+    for (const auto& [pattern, replacement] : rules)
+      ASSERT_EQ(replace_all(text, pattern, replacement),
+                replace_one_by_one(text, pattern, replacement))
+          << "'" << text << "' '" << pattern << "' -> '" << replacement << "'";
 }
 
 }  // namespace
