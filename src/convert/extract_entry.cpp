@@ -6,7 +6,6 @@
 
 #include "text/clean_field.h"
 #include "text/cut.h"
-#include "text/search.h"
 
 namespace {
 
