@@ -52,11 +52,6 @@ size_t scan_visible(std::string_view bytes, char* out) {
   return count;
 }
 
-// The page bytes from `from` to `to`, 1-based and both included.
-std::string_view span(std::string_view page, int32_t from, int32_t to) {
-  return page.substr(static_cast<size_t>(from) - 1, static_cast<size_t>(to - from) + 1);
-}
-
 // The visible text between a link's "<a " and its "</a>", tags dropped
 // without leaving a space.
 std::string_view visible_text(std::string_view page, int32_t tag, int32_t end_tag,
@@ -66,9 +61,10 @@ std::string_view visible_text(std::string_view page, int32_t tag, int32_t end_ta
     // The byte at `tag` is a '<', which puts the scan inside a tag whatever
     // came before it: from there on this scan sees what the last one saw.
     if (tag > searches.title_tag)
-      searches.title_offset += scan_visible(span(page, searches.title_tag, tag - 1), nullptr);
+      searches.title_offset += scan_visible(
+          slice_view(page, searches.title_tag, tag - searches.title_tag), nullptr);
   } else {
-    const std::string_view bytes = span(page, tag, end_tag);
+    const std::string_view bytes = slice_view(page, tag, end_tag - tag + 1);
     text.resize(bytes.size());
     text.resize(scan_visible(bytes, text.data()));
     searches.title_offset = 0;

@@ -19,4 +19,9 @@ int32_t find_from(int32_t start, std::string_view text, std::string_view pattern
 // start searches from the last place where the pattern fits.
 int32_t find_back_from(std::string_view text, std::string_view pattern, int32_t start);
 
+// Where find_back_from begins comparing: `start` itself, or the last
+// position at which the pattern still fits when start lies behind it or is
+// negative; 0 when find_back_from answers 0 whatever the text holds.
+int32_t back_search_start(std::string_view text, std::string_view pattern, int32_t start);
+
 #endif  // BERICHTE_TEXT_SEARCH_H_

@@ -15,21 +15,19 @@ int32_t find_from(SearchMemo& memo, int32_t start, std::string_view text, std::s
 
 int32_t find_back_from(SearchMemo& memo, std::string_view text, std::string_view pattern,
                        int32_t start) {
-  const int64_t length = static_cast<int64_t>(text.size());
-  const int64_t pattern_length = static_cast<int64_t>(pattern.size());
-  if (length == 0 || pattern_length == 0 || pattern_length > length || start == 0 || start > length)
-    return 0;
-  const int64_t last_fit = length - pattern_length + 1;
-  const int32_t from = static_cast<int32_t>((start < 0 || start > last_fit) ? last_fit : start);
-  if (!memo.used || from < memo.start) {
-    memo = SearchMemo{true, from, find_back_from(text, pattern, from)};
-    return memo.found;
-  }
-  // Only occurrences that begin after the last start can be newer than the
-  // last answer: search just the bytes that hold them.
-  const size_t found = last_occurrence(text, pattern, static_cast<size_t>(memo.start),
+  const int32_t from = back_search_start(text, pattern, start);
+  if (from == 0) return 0;
+  // Going on from the last start, only occurrences that begin after it can
+  // be newer than the last answer: search just the bytes that hold them.
+  const bool going_on = memo.used && from >= memo.start;
+  const size_t found = last_occurrence(text, pattern, going_on ? static_cast<size_t>(memo.start) : 0,
                                        static_cast<size_t>(from) - 1);
-  if (found != std::string_view::npos) memo.found = static_cast<int32_t>(found + 1);
+  if (found != std::string_view::npos) {
+    memo.found = static_cast<int32_t>(found + 1);
+  } else if (!going_on) {
+    memo.found = 0;
+  }
+  memo.used = true;
   memo.start = from;
   return memo.found;
 }
