@@ -31,9 +31,9 @@ std::string many_rows(int count) {
 
 }  // namespace
 
-std::string page_name(int year) {
-  return "E:\\Downloads\\Pelmora\\htdocs\\akt" + std::to_string(year) + ".htm";
-}
+std::string page_file_name(int year) { return "akt" + std::to_string(year) + ".htm"; }
+
+std::string page_name(int year) { return kSiteFolder + page_file_name(year); }
 
 std::vector<RunCase> run_cases() {
   return {
@@ -60,7 +60,7 @@ std::vector<RunCase> run_cases() {
 }
 
 void check_run(const RunCase& c, const Host& host, const std::string& work) {
-  auto page_file = [&](int year) { return host.page_folder + "akt" + std::to_string(year) + ".htm"; };
+  auto page_file = [&](int year) { return host.page_folder + page_file_name(year); };
   for (const auto& [year, bytes] : c.pages) write_file(page_file(year), bytes);
   for (const int year : c.page_folders) ASSERT_EQ(mkdir(page_file(year).c_str(), 0755), 0);
   const std::string report = work + "/berichte.txt";

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// The folder the tool reads its pages from, as it names it.
+inline const std::string kSiteFolder = "E:\\Downloads\\Pelmora\\htdocs\\";
+
+// The file name of a yearly page, as in "akt2003.htm".
+std::string page_file_name(int year);
+
 // The site path of a yearly page, as the tool opens it.
 std::string page_name(int year);
 

@@ -17,7 +17,7 @@ class RunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunTest, ReportAndStatus) {
   const std::string work = make_temp_dir();
-  check_run(GetParam(), Host{{BERICHTE_EXE}, {}, work + "/E:\\Downloads\\Pelmora\\htdocs\\"}, work);
+  check_run(GetParam(), Host{{BERICHTE_EXE}, {}, work + "/" + kSiteFolder}, work);
   remove_tree(work);
 }
 
