@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -55,4 +56,30 @@ std::string generate_page(int year, int entries, bool capitals) {
   }
   page += "</table>\r\n</body>\r\n</html>\r\n";
   return capitals ? in_capitals(page) : page;
+}
+
+namespace {
+
+std::string repeated(std::string_view piece, size_t times) {
+  std::string result;
+  result.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) result += piece;
+  return result;
+}
+
+}  // namespace
+
+std::string shaped_page(PageShape shape, size_t bytes) {
+  const std::string spaces(bytes / 2, ' ');
+  switch (shape) {
+    case PageShape::kSharedImage:
+      return "<img src=\"" + spaces + "\">table" + repeated(">.2003<", bytes / 2 / 7);
+    case PageShape::kSharedTitle:
+      return "table" + repeated("<a \"q\"><zzz.2003 ", bytes / 2 / 17) + ">" + spaces + "</a>";
+    case PageShape::kSharedDate:
+      return "table>" + spaces + spaces + repeated(".2003", 1000) + "<";
+    case PageShape::kGrowingDate:
+      return "table>" + spaces + spaces + repeated(".2003<", 1000);
+  }
+  return {};
 }

@@ -1,6 +1,7 @@
 #ifndef BERICHTE_BENCH_ARCHIVE_H_
 #define BERICHTE_BENCH_ARCHIVE_H_
 
+#include <cstddef>
 #include <string>
 
 // A yearly page as the site writes it, with `entries` rows: a page head with
@@ -9,5 +10,15 @@
 // With `capitals` every tag is written in capitals, as the oldest pages do,
 // so the case-sensitive searches find none of them.
 std::string generate_page(int year, int entries, bool capitals);
+
+// Pages of 2003 on which many entries share the bytes of one field, about
+// `bytes` long, for showing that the cost stays linear in the page:
+enum class PageShape {
+  kSharedImage,  // one picture source of half the page, then anchors without pictures
+  kSharedTitle,  // many unclosed links whose titles all end at one "</a>" behind half a page of spaces
+  kSharedDate,   // a thousand anchors in one date run behind a page of spaces
+  kGrowingDate,  // a thousand anchors whose date runs all begin behind a page of spaces
+};
+std::string shaped_page(PageShape shape, size_t bytes);
 
 #endif  // BERICHTE_BENCH_ARCHIVE_H_

@@ -1,6 +1,5 @@
 #include "convert/convert_archive.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +7,7 @@
 
 #include "convert/page_file.h"
 #include "convert/page_scan.h"
-#include "convert/report_file.h"
+#include "convert/report_writer.h"
 #include "text/number_text.h"
 
 namespace {
@@ -31,19 +30,15 @@ std::string page_path(int32_t year) {
 }  // namespace
 
 int convert_archive() {
-  std::FILE* report = std::fopen(kReportName, "wb");
-  if (report == nullptr) {
-    complain(std::string("cannot create ") + kReportName, std::strerror(errno));
+  ReportWriter report = open_report(kReportName);
+  if (report.error != 0) {
+    complain(std::string("cannot create ") + kReportName, std::strerror(report.error));
     return 1;
   }
-  // Records are small: they are gathered and written in large pieces.
-  constexpr size_t kWriteBytes = 1 << 16;
-  std::string records;
-  int write_error = 0;  // errno of the first write that failed
   bool all_pages_read = true;
   // A report that lost a record is broken: the run stops at the first
   // failed write rather than hide it.
-  for (int32_t year = kFirstYear; year <= kLastYear && write_error == 0; ++year) {
+  for (int32_t year = kFirstYear; year <= kLastYear && report.error == 0; ++year) {
     const std::string path = page_path(year);
     const PageFile page = read_page(path);
     if (page.status == PageFile::kFailed) {
@@ -52,17 +47,14 @@ int convert_archive() {
       continue;
     }
     PageScan scan = start_page_scan(page.text, year);
-    const ReportEntry* entry;
-    while (write_error == 0 && (entry = next_entry(scan)) != nullptr) {
-      append_record(records, *entry);
-      if (records.size() >= kWriteBytes && !flush_records(report, records)) write_error = errno;
+    while (report.error == 0) {
+      const EntryFields* entry = next_entry(scan);
+      if (entry == nullptr) break;
+      append_entry(report, *entry);
     }
   }
-  if (write_error == 0 && !flush_records(report, records)) write_error = errno;
-  if (std::fclose(report) != 0 && write_error == 0) write_error = errno;
-
-  if (write_error != 0) {
-    complain(std::string("cannot write ") + kReportName, std::strerror(write_error));
+  if (const int error = finish_report(report); error != 0) {
+    complain(std::string("cannot write ") + kReportName, std::strerror(error));
     return 1;
   }
   return all_pages_read ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "convert/report_entry.h"
+#include "text/clean_span.h"
 #include "text/search_memo.h"
 
 // What the searches for the earlier entries of one page found. The anchors
@@ -20,12 +21,10 @@ struct EntrySearches {
   SearchMemo date_begin, date_end;
   SearchMemo link_tag, link_end, link_open, link_close;
 
-  // The visible text from the last title's "<a " up to its "</a>". A later
-  // title that ends at the same "</a>" is a tail of it.
-  int32_t title_tag = 0;
-  int32_t title_end_tag = 0;
-  std::string title_text;
-  size_t title_offset = 0;
+  // Entries whose fields share their bytes (one picture for many rows, many
+  // anchors in one date run, many "<a " before one "</a>") normalise them
+  // once.
+  CleanSpanMemo image, date, title;
 };
 
 // Takes the entry whose date anchor (the dot of ".2003", say) stands at
@@ -43,11 +42,11 @@ struct EntrySearches {
 // itself when the link is not found, so the scan always moves forward.
 std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor);
 
-// The same into `entry`, whose storage is reused, carrying `searches` over
-// from the entries before it on the same page; answers the resume position.
-// The entry and the resume position are exactly those of the form above,
-// for any anchor.
+// The same as views into `page` and `searches`, which live until the next
+// call, carrying `searches` over from the entries before it on the same
+// page; answers the resume position. The fields and the resume position are
+// exactly those of the form above, for any anchor.
 int32_t extract_entry(std::string_view page, int32_t anchor, EntrySearches& searches,
-                      ReportEntry& entry);
+                      EntryFields& entry);
 
 #endif  // BERICHTE_CONVERT_EXTRACT_ENTRY_H_

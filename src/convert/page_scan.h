@@ -14,7 +14,8 @@ struct PageScan {
   std::string anchor;  // "." and the page's year, as in ".2003"
   int32_t resume;      // the next anchor search starts one byte after this
   EntrySearches searches;  // carried from entry to entry, so the scan stays linear
-  ReportEntry entry;       // the entry last found
+  int32_t taken = 0;       // where the anchor of the entry last found stands
+  EntryFields entry;       // the entry last found
 };
 
 // Starts a scan behind the first "table" on the page (or at its first byte
@@ -22,8 +23,8 @@ struct PageScan {
 PageScan start_page_scan(std::string_view page, int32_t year);
 
 // The entry of the next anchor of the page's year, or null once no anchor
-// is left. The entry lives in the scan until the next call. Every call
-// moves the scan past the anchor it took.
-const ReportEntry* next_entry(PageScan& scan);
+// is left. The entry's fields live until the next call. Every call moves
+// the scan past the anchor it took.
+const EntryFields* next_entry(PageScan& scan);
 
 #endif  // BERICHTE_CONVERT_PAGE_SCAN_H_

@@ -2,6 +2,7 @@
 #define BERICHTE_CONVERT_REPORT_ENTRY_H_
 
 #include <string>
+#include <string_view>
 
 // One news entry, its fields in the order the report writes them.
 struct ReportEntry {
@@ -13,6 +14,20 @@ struct ReportEntry {
 
 inline bool operator==(const ReportEntry& a, const ReportEntry& b) {
   return a.date == b.date && a.title == b.title && a.link == b.link && a.image == b.image;
+}
+
+// The same fields as views into the page and the scan's normalised texts,
+// as the page scan hands them to the report: no field is copied on the way.
+struct EntryFields {
+  std::string_view date;
+  std::string_view title;
+  std::string_view link;
+  std::string_view image;
+};
+
+inline ReportEntry to_report_entry(const EntryFields& fields) {
+  return {std::string(fields.date), std::string(fields.title), std::string(fields.link),
+          std::string(fields.image)};
 }
 
 #endif  // BERICHTE_CONVERT_REPORT_ENTRY_H_

@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the page scan as one yearly page and checks what
 // must hold for every page, however broken: the scan ends, every date holds
 // its anchor, the normalised fields are clean, no entry comes from an
-// anchor before the table marker, and the searches the scan carries from
-// entry to entry change no entry from what its anchor alone gives.
+// anchor before the table marker, the searches the scan carries from entry
+// to entry change no entry from what its anchor alone gives, and every
+// anchor, field and resume position is byte for byte what the literal scan
+// gives.
 //
 // Input: the first byte picks the year (2003 + byte % 11), the rest is the page.
 
@@ -12,9 +14,11 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/extract_entry.h"
 #include "convert/page_scan.h"
+#include "reference/literal_scan.h"
 #include "text/number_text.h"
 
 namespace {
@@ -53,28 +57,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t first_search = marker == std::string_view::npos ? 0 : marker + 1;
   const size_t anchors = count_from(page, anchor, first_search);
 
+  const std::vector<literal::ScannedEntry> literal_entries =
+      literal::scan_page(std::string(page), year);
   PageScan scan = start_page_scan(page, year);
   size_t records = 0;
   for (;;) {
     const int64_t resume_before = scan.resume;
     const size_t taken = page.find(anchor, static_cast<size_t>(std::max<int64_t>(resume_before, 0)));
-    const ReportEntry* entry = next_entry(scan);
-    if (!entry) {
+    const EntryFields* fields = next_entry(scan);
+    if (!fields) {
       check(taken == std::string_view::npos, "an anchor after the resume position was left");
+      check(records == literal_entries.size(), "fewer entries than the literal scan");
       break;
     }
+    const ReportEntry entry = to_report_entry(*fields);
+    check(records < literal_entries.size(), "more entries than the literal scan");
+    const literal::ScannedEntry& expected = literal_entries[records];
+    check(scan.taken == expected.anchor && entry == expected.entry &&
+              scan.resume == expected.resume,
+          "another anchor, field or resume position than the literal scan");
     ++records;
     check(records <= anchors, "more records than anchors after the table marker");
-    check(taken != std::string_view::npos && taken >= first_search,
-          "an entry from an anchor before the table marker");
+    check(taken != std::string_view::npos && taken >= first_search &&
+              scan.taken == static_cast<int64_t>(taken) + 1,
+          "an entry from an anchor before the table marker or not the next one");
     check(scan.resume > resume_before && scan.resume >= static_cast<int64_t>(taken) + 1,
           "the scan did not move past its anchor");
-    check(entry->date.find(anchor) != std::string::npos, "a date without its anchor");
-    check(is_clean(entry->date), "a date with a break, tab or untrimmed edge");
-    check(is_clean(entry->title), "a title with a break, tab or untrimmed edge");
-    check(is_clean(entry->image), "an image with a break, tab or untrimmed edge");
-    const auto [fresh, fresh_resume] = extract_entry(page, static_cast<int32_t>(taken) + 1);
-    check(*entry == fresh && scan.resume == fresh_resume,
+    check(entry.date.find(anchor) != std::string::npos, "a date without its anchor");
+    check(is_clean(entry.date), "a date with a break, tab or untrimmed edge");
+    check(is_clean(entry.title), "a title with a break, tab or untrimmed edge");
+    check(is_clean(entry.image), "an image with a break, tab or untrimmed edge");
+    const auto [fresh, fresh_resume] = extract_entry(page, scan.taken);
+    check(entry == fresh && scan.resume == fresh_resume,
           "the carried searches gave another entry than a fresh extraction");
   }
   return 0;

@@ -1,0 +1,36 @@
+#ifndef BERICHTE_CONVERT_REPORT_WRITER_H_
+#define BERICHTE_CONVERT_REPORT_WRITER_H_
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "convert/report_entry.h"
+
+// Records are small: they are gathered and written in pieces of this size.
+// A field larger than that goes to the file straight from where it lies.
+constexpr size_t kReportBufferBytes = 1 << 16;
+
+// The report while it is written: the open file, the records not yet
+// written and the first failure. Once a write has failed nothing more is
+// written, since a report that lost a record is broken anyway.
+struct ReportWriter {
+  std::FILE* file = nullptr;
+  std::string buffer;
+  int error = 0;  // errno of the first failure, 0 while there is none
+};
+
+// Creates the report at `path`, or empties it, in binary mode. When that
+// fails, `error` says why and nothing is ever written.
+ReportWriter open_report(const char* path);
+
+// Adds the four lines of an entry's record, date, title, link and image,
+// each ending in carriage return and line feed whatever the host. Fields go
+// out byte for byte, NULs and any line break inside a link included.
+void append_entry(ReportWriter& report, const EntryFields& entry);
+
+// Writes what is left and closes the report; answers the errno of the first
+// failure, or 0 when every record reached the file.
+int finish_report(ReportWriter& report);
+
+#endif  // BERICHTE_CONVERT_REPORT_WRITER_H_

@@ -1,0 +1,46 @@
+#ifndef BERICHTE_TEXT_CLEAN_SPAN_H_
+#define BERICHTE_TEXT_CLEAN_SPAN_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Where many entries share the bytes of one field (a picture source, a
+// date run, a title up to one "</a>"), normalising each afresh costs the
+// span's size per entry while the report may stay small. This memo
+// normalises the bytes once and answers every later span from that: the
+// same span, a later tail of it or an extension of it costs only the bytes
+// it adds plus the bytes it answers.
+//
+// It keeps the span's bytes with line feeds, carriage returns and tabs
+// deleted and each run of spaces collapsed into one, but not yet trimmed:
+// the normalised text of any tail is a piece of that, minus at most one
+// space at its front and the trimmed end.
+struct CleanSpanMemo {
+  bool used = false;
+  size_t front = 0;  // where the last span began
+  size_t end = 0;    // where the kept bytes end
+  // The kept bytes, breaks deleted and space runs collapsed. What the bytes
+  // from `front` on give starts at `front_index`; `kept_end` is where the
+  // kept bytes end without their trailing spaces and NULs.
+  std::string collapsed;
+  size_t front_index = 0;
+  size_t kept_end = 0;
+  // The normaliser's state at `front` and at `end`.
+  bool front_in_tag = false, front_after_space = false;
+  bool build_in_tag = false, build_after_space = false;
+};
+
+// Which bytes of a span make the field: all of them, or those outside tags
+// as the title scan sees them (a '<' enters a tag, a '>' leaves it, and
+// neither is ever kept). One memo serves one kind of span; spans of bytes
+// outside tags must begin at a '<'.
+enum class SpanBytes { kAll, kOutsideTags };
+
+// The normalised text of the bytes [begin, end) of `text`, as clean_field
+// gives it. Exact for any span; cheap when spans move forward. The view
+// lives until the next call.
+std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
+                            size_t begin, size_t end);
+
+#endif  // BERICHTE_TEXT_CLEAN_SPAN_H_

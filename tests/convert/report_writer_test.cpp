@@ -1,0 +1,62 @@
+#include "convert/report_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::string_literals;
+using std::string_view_literals::operator""sv;
+
+std::string temp_path() {
+  std::string path = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
+                     "/berichte-writer-XXXXXX";
+  const int fd = mkstemp(path.data());
+  close(fd);
+  return path;
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ReportWriterTest, WritesFourLinesAnEntryInOrder) {
+  const std::string path = temp_path();
+  // A field larger than the buffer goes out between the smaller ones.
+  const std::string large(kReportBufferBytes + 3, 'x');
+  ReportWriter report = open_report(path.c_str());
+  append_entry(report, {"12.05.2003", "Sommerfest", "berichte/fest.htm", "bilder/fest.jpg"});
+  append_entry(report, {".2003", "", "", ""});
+  append_entry(report, {"1.1.2003", large, "x\ny", "a\0b"sv});
+  std::string many;
+  for (int i = 0; i < 5000; ++i) append_entry(report, {"d", "t", "l", "i"});
+  EXPECT_EQ(finish_report(report), 0);
+  for (int i = 0; i < 5000; ++i) many += "d\r\nt\r\nl\r\ni\r\n";
+  EXPECT_EQ(contents(path),
+            "12.05.2003\r\nSommerfest\r\nberichte/fest.htm\r\nbilder/fest.jpg\r\n"
+            ".2003\r\n\r\n\r\n\r\n"
+            "1.1.2003\r\n" + large + "\r\nx\ny\r\na\0b\r\n"s + many);
+  std::remove(path.c_str());
+}
+
+TEST(ReportWriterTest, AnswersTheFirstFailure) {
+  ReportWriter folder = open_report("/");
+  EXPECT_EQ(folder.file, nullptr);
+  append_entry(folder, {"1.1.2003", "", "", ""});
+  EXPECT_EQ(finish_report(folder), EISDIR);
+
+  ReportWriter full = open_report("/dev/full");
+  ASSERT_NE(full.file, nullptr);
+  append_entry(full, {"1.1.2003", "", "", ""});
+  EXPECT_EQ(finish_report(full), ENOSPC);
+}
+
+}  // namespace

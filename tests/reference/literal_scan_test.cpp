@@ -1,0 +1,86 @@
+// Holds the page scan, with its carried searches, span memos and fast
+// paths, to the literal scan, entry by entry and byte by byte.
+
+#include "reference/literal_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench/archive.h"
+#include "convert/page_scan.h"
+#include "convert/print_entry.h"
+#include "fixtures.h"
+
+namespace {
+
+std::vector<literal::ScannedEntry> fast_scan(const std::string& page, int32_t year) {
+  std::vector<literal::ScannedEntry> entries;
+  PageScan scan = start_page_scan(page, year);
+  while (const EntryFields* entry = next_entry(scan))
+    entries.push_back({scan.taken, to_report_entry(*entry), scan.resume});
+  return entries;
+}
+
+void expect_same_scan(const std::string& what, const std::string& page, int32_t year) {
+  const std::vector<literal::ScannedEntry> expected = literal::scan_page(page, year);
+  const std::vector<literal::ScannedEntry> scanned = fast_scan(page, year);
+  ASSERT_EQ(scanned.size(), expected.size()) << what;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(scanned[i].anchor, expected[i].anchor) << what << ", entry " << i;
+    ASSERT_EQ(scanned[i].entry, expected[i].entry) << what << ", anchor at " << expected[i].anchor;
+    ASSERT_EQ(scanned[i].resume, expected[i].resume) << what << ", anchor at " << expected[i].anchor;
+  }
+}
+
+std::string read_sample(int year) {
+  std::ifstream in(std::string(BERICHTE_SAMPLE_SITE) + "/akt" + std::to_string(year) + ".htm",
+                   std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(LiteralScanTest, SampleArchive) {
+  for (const int year : {2003, 2004, 2006}) {
+    const std::string page = read_sample(year);
+    ASSERT_FALSE(page.empty()) << year;
+    expect_same_scan("sample page of " + std::to_string(year), page, year);
+  }
+  expect_same_scan("the worked example", kPage2003, 2003);
+}
+
+TEST(LiteralScanTest, GeneratedPages) {
+  // The literal scan searches back to the page's start for every tag in
+  // capitals, so these pages are kept small.
+  expect_same_scan("lower case", generate_page(2003, 300, false), 2003);
+  expect_same_scan("capitals", generate_page(2003, 300, true), 2003);
+}
+
+TEST(LiteralScanTest, PagesWhereEntriesShareAField) {
+  const std::pair<const char*, PageShape> shapes[] = {
+      {"shared image", PageShape::kSharedImage},
+      {"shared title", PageShape::kSharedTitle},
+      {"shared date", PageShape::kSharedDate},
+      {"growing date", PageShape::kGrowingDate},
+  };
+  for (const auto& [what, shape] : shapes) expect_same_scan(what, shaped_page(shape, 1 << 11), 2003);
+}
+
+TEST(LiteralScanTest, FieldsThatShareBytesAtTheirEdges) {
+  using namespace std::string_literals;
+  const std::string pages[] = {
+      // Date runs that begin at one '>' and end at several '<', and the reverse.
+      "<table>> \t.2003 <x .2003\r\n< .2003  <",
+      "<table>\r\n .2003 > .2003  > \0.2003\0 \0<"s,
+      // Tails of one title cut inside a run of spaces, after a break, at a tag.
+      "<table><a \"1\">  .2003 <a \"2\"> \r\n .2003\t<a \"3\"><b> x  </b>.2003 <a \"4\">\0 \0</a>"s,
+      "<table>.2003<a x=\"\"><a y=\"\">  z  <a q=\"\"> .2003</a> .2003<a \"\">  </a>",
+      // A picture source shared by rows, then one that ends in NULs and spaces.
+      "<img src=\" a  b \"><table>.2003<.2003<<img src=\"\0 \0 \">.2003<.2003<"s,
+  };
+  for (const std::string& page : pages) expect_same_scan(testing::PrintToString(page), page, 2003);
+}
+
+}  // namespace
