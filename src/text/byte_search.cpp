@@ -1,5 +1,6 @@
 #include "text/byte_search.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -10,6 +11,56 @@ bool rest_matches(const char* at, std::string_view pattern) {
   return true;
 }
 
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kHighBits = 0x8080808080808080u;
+
+// Whether one of the eight bytes of `word` is zero (exact as a yes or no).
+bool has_zero_byte(uint64_t word) { return ((word - kOnes) & ~word & kHighBits) != 0; }
+
+}  // namespace
+
+// Most searches of a row find their byte within a few dozen bytes: looking
+// at those eight at a time here spares the call, which costs more than the
+// look.
+const char* first_byte(const char* begin, const char* end, char byte) {
+  constexpr ptrdiff_t kNearBytes = 64;
+  const uint64_t spread = kOnes * static_cast<unsigned char>(byte);
+  const char* at = begin;
+  const char* const near_end = end - begin > kNearBytes ? begin + kNearBytes : end;
+  for (; near_end - at >= 8; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if (has_zero_byte(word ^ spread)) {
+      for (const char* const word_end = at + 8; at < word_end; ++at)
+        if (*at == byte) return at;
+    }
+  }
+  if (at == end) return nullptr;
+  return static_cast<const char*>(std::memchr(at, byte, static_cast<size_t>(end - at)));
+}
+
+
+namespace {
+
+// The last `byte` in [begin, end), or null. The C library has no portable
+// backward memchr; this looks at eight bytes at a time, which is what
+// makes searching back over a row without a match cheap.
+const char* last_byte(const char* begin, const char* end, char byte) {
+  const uint64_t spread = kOnes * static_cast<unsigned char>(byte);
+  while (end - begin >= 8) {
+    uint64_t word;
+    std::memcpy(&word, end - 8, sizeof word);
+    if (has_zero_byte(word ^ spread)) {
+      for (const char* at = end; at-- > end - 8;)
+        if (*at == byte) return at;
+    }
+    end -= 8;
+  }
+  while (end > begin)
+    if (*--end == byte) return end;
+  return nullptr;
+}
+
 }  // namespace
 
 size_t first_occurrence(std::string_view text, std::string_view pattern, size_t from) {
@@ -17,10 +68,8 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
     return std::string_view::npos;
   const char* const data = text.data();
   const char* at = data + from;
-  const char* const last = data + (text.size() - pattern.size());
-  while (at <= last) {
-    at = static_cast<const char*>(std::memchr(at, pattern[0], static_cast<size_t>(last - at) + 1));
-    if (at == nullptr) break;
+  const char* const end = data + (text.size() - pattern.size()) + 1;  // past the last fit
+  while ((at = first_byte(at, end, pattern[0])) != nullptr) {
     if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
     ++at;
   }
@@ -30,8 +79,10 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
 size_t last_occurrence(std::string_view text, std::string_view pattern, size_t low, size_t high) {
   if (pattern.size() > text.size()) return std::string_view::npos;
   if (high > text.size() - pattern.size()) high = text.size() - pattern.size();
-  const char first = pattern[0];
-  for (size_t at = high + 1; at-- > low;)
-    if (text[at] == first && rest_matches(text.data() + at, pattern)) return at;
+  if (low > high) return std::string_view::npos;
+  const char* const data = text.data();
+  const char* end = data + high + 1;
+  for (const char* at; (at = last_byte(data + low, end, pattern[0])) != nullptr; end = at)
+    if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
   return std::string_view::npos;
 }

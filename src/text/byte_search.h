@@ -9,6 +9,10 @@
 // page, so both compare in place rather than calling out for every candidate.
 // `pattern` must not be empty.
 
+// The first `byte` in [begin, end), or null: memchr, quicker where the
+// byte is near.
+const char* first_byte(const char* begin, const char* end, char byte);
+
 // Index of the first occurrence that begins at or after `from`, or npos.
 size_t first_occurrence(std::string_view text, std::string_view pattern, size_t from);
 

@@ -1,77 +1,120 @@
 #include "text/clean_span.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#include "text/byte_search.h"
 
 namespace {
 
 // The kept text is not trimmed; these bytes are what trimming drops at the back.
 bool trimmed_at_back(char byte) { return byte == ' ' || byte == '\0'; }
 
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
+
+// 0x80 in each byte of `word` that is zero, 0 in the others.
+uint64_t zero_bytes(uint64_t word) { return ~(((word & kLowBits) + kLowBits) | word | kLowBits); }
+
+uint64_t bytes_equal_to(uint64_t word, char byte) {
+  return zero_bytes(word ^ (kOnes * static_cast<unsigned char>(byte)));
+}
+
+// Whether the eight bytes at `at` go through the normaliser unchanged when
+// `after_space` says whether a space was kept last: no byte below a space,
+// no two spaces side by side, none at the front after a kept space, and for
+// bytes outside tags no '<' or '>'. Most of a field passes this test, so it
+// is copied eight bytes at a time.
+template <bool kDropTags>
+bool word_kept_whole(const char* at, bool after_space) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  const uint64_t below_space = (word - kOnes * 0x20) & ~word & ~kLowBits;
+  const uint64_t spaces = bytes_equal_to(word, ' ');
+  uint64_t stoppers = below_space | (spaces & (spaces << 8));
+  if (kDropTags) stoppers |= bytes_equal_to(word, '<') | bytes_equal_to(word, '>');
+  return stoppers == 0 && !(after_space && at[0] == ' ');
+}
+
 // Feeds the bytes [at, to) through the normaliser's deletions and collapse
 // (and, with kDropTags, the title scan's tag filter), carrying its state
-// across calls. Writes the kept bytes to `out` unless it is null; answers
-// how many there are.
-template <bool kDropTags>
+// across calls. Writes the kept bytes to `out` when kWrite, which needs room
+// for all of [at, to); answers how many there are.
+template <bool kDropTags, bool kWrite>
 size_t collapse(const char* at, const char* const to, bool& in_tag, bool& after_space, char* out) {
+  bool inside = in_tag, space = after_space;
   size_t kept = 0;
   while (at < to) {
-    if (kDropTags && in_tag) {
+    if (kDropTags && inside) {
       // Inside a tag only its closing '>' matters: another '<' stays inside.
-      const void* close = std::memchr(at, '>', static_cast<size_t>(to - at));
+      const char* const close = first_byte(at, to, '>');
       if (close == nullptr) break;
-      at = static_cast<const char*>(close) + 1;
-      in_tag = false;
+      at = close + 1;
+      inside = false;
+      continue;
+    }
+    if (to - at >= 8 && word_kept_whole<kDropTags>(at, space)) {
+      if (kWrite) std::memcpy(out + kept, at, 8);
+      kept += 8;
+      space = at[7] == ' ';
+      at += 8;
       continue;
     }
     const char byte = *at++;
-    if (kDropTags && byte == '<') {
-      in_tag = true;
+    if (static_cast<unsigned char>(byte) > ' ') {
+      if (kDropTags && byte == '<') {
+        inside = true;
+        continue;
+      }
+      if (kDropTags && byte == '>') continue;
+      space = false;
+    } else if (byte == ' ') {
+      if (space) continue;
+      space = true;
+    } else if (byte == '\n' || byte == '\r' || byte == '\t') {
       continue;
-    }
-    if (kDropTags && byte == '>') continue;
-    if (byte == '\n' || byte == '\r' || byte == '\t') continue;
-    if (byte == ' ') {
-      if (after_space) continue;
-      after_space = true;
     } else {
-      after_space = false;
+      space = false;
     }
-    if (out != nullptr) out[kept] = byte;
+    if (kWrite) out[kept] = byte;
     ++kept;
   }
+  in_tag = inside;
+  after_space = space;
   return kept;
 }
 
 size_t collapse(SpanBytes kind, std::string_view bytes, bool& in_tag, bool& after_space,
                 char* out) {
-  const char* const end = bytes.data() + bytes.size();
-  return kind == SpanBytes::kOutsideTags ? collapse<true>(bytes.data(), end, in_tag, after_space, out)
-                   : collapse<false>(bytes.data(), end, in_tag, after_space, out);
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  if (kind == SpanBytes::kOutsideTags)
+    return out ? collapse<true, true>(begin, end, in_tag, after_space, out)
+               : collapse<true, false>(begin, end, in_tag, after_space, out);
+  return out ? collapse<false, true>(begin, end, in_tag, after_space, out)
+             : collapse<false, false>(begin, end, in_tag, after_space, out);
 }
 
 void start_over(CleanSpanMemo& memo, size_t begin) {
   memo.used = true;
   memo.front = memo.end = begin;
-  memo.front_index = 0;
-  memo.collapsed.clear();
-  memo.kept_end = 0;
+  memo.length = memo.front_index = memo.kept_end = 0;
   memo.front_in_tag = memo.front_after_space = false;
   memo.build_in_tag = memo.build_after_space = false;
 }
 
 void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t end) {
-  const size_t old_size = memo.collapsed.size();
-  memo.collapsed.resize(old_size + (end - memo.end));
-  const size_t kept = collapse(kind, text.substr(memo.end, end - memo.end),
-                               memo.build_in_tag, memo.build_after_space,
-                               memo.collapsed.data() + old_size);
-  memo.collapsed.resize(old_size + kept);
+  const size_t old_length = memo.length;
+  const std::string_view added = text.substr(memo.end, end - memo.end);
+  if (memo.buffer.size() < old_length + added.size()) memo.buffer.resize(old_length + added.size());
+  char* const kept = memo.buffer.data();
+  memo.length += collapse(kind, added, memo.build_in_tag, memo.build_after_space, kept + old_length);
   memo.end = end;
   // Only the new bytes can move the trimmed end; if all of them are trimmed
   // away, it stays where it was.
-  for (size_t at = memo.collapsed.size(); at > old_size; --at) {
-    if (!trimmed_at_back(memo.collapsed[at - 1])) {
+  for (size_t at = memo.length; at > old_length; --at) {
+    if (!trimmed_at_back(kept[at - 1])) {
       memo.kept_end = at;
       break;
     }
@@ -79,13 +122,15 @@ void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_
 }
 
 void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t begin) {
+  if (begin == memo.front) return;
   memo.front_index += collapse(kind, text.substr(memo.front, begin - memo.front),
                                memo.front_in_tag, memo.front_after_space, nullptr);
   memo.front = begin;
   // Drop what lies before the front once it is the larger part, so the memo
   // holds about one span and moving the front stays cheap.
-  if (memo.front_index > 4096 && memo.front_index > memo.collapsed.size() / 2) {
-    memo.collapsed.erase(0, memo.front_index);
+  if (memo.front_index > 4096 && memo.front_index > memo.length / 2) {
+    memo.buffer.erase(0, memo.front_index);
+    memo.length -= memo.front_index;
     memo.kept_end = memo.kept_end > memo.front_index ? memo.kept_end - memo.front_index : 0;
     memo.front_index = 0;
   }
@@ -105,9 +150,9 @@ std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_vie
   // Collapsing the tail alone gives the same bytes from the front on, except
   // that a cut inside a run of spaces leaves the tail one space in front,
   // which the front trim then drops; so does a space kept at the front.
-  const std::string_view collapsed = memo.collapsed;
+  const std::string_view kept(memo.buffer.data(), memo.length);
   size_t first = memo.front_index;
-  if (first < collapsed.size() && collapsed[first] == ' ') ++first;
+  if (first < kept.size() && kept[first] == ' ') ++first;
   const size_t last = std::max(first, memo.kept_end);
-  return collapsed.substr(first, last - first);
+  return kept.substr(first, last - first);
 }

@@ -20,10 +20,12 @@ struct CleanSpanMemo {
   bool used = false;
   size_t front = 0;  // where the last span began
   size_t end = 0;    // where the kept bytes end
-  // The kept bytes, breaks deleted and space runs collapsed. What the bytes
-  // from `front` on give starts at `front_index`; `kept_end` is where the
-  // kept bytes end without their trailing spaces and NULs.
-  std::string collapsed;
+  // The kept bytes, breaks deleted and space runs collapsed: the first
+  // `length` bytes of `buffer`, which only grows. What the bytes from
+  // `front` on give starts at `front_index`; `kept_end` is where the kept
+  // bytes end without their trailing spaces and NULs.
+  std::string buffer;
+  size_t length = 0;
   size_t front_index = 0;
   size_t kept_end = 0;
   // The normaliser's state at `front` and at `end`.
