@@ -61,24 +61,27 @@ size_t collapse(const char* at, const char* const to, bool& in_tag, bool& after_
       at += 8;
       continue;
     }
-    const char byte = *at++;
-    if (static_cast<unsigned char>(byte) > ' ') {
-      if (kDropTags && byte == '<') {
-        inside = true;
+    // Byte by byte up to the end of that word, or into a tag.
+    for (const char* const word_end = to - at >= 8 ? at + 8 : to; at < word_end && !inside;) {
+      const char byte = *at++;
+      if (static_cast<unsigned char>(byte) > ' ') {
+        if (kDropTags && byte == '<') {
+          inside = true;
+          continue;
+        }
+        if (kDropTags && byte == '>') continue;
+        space = false;
+      } else if (byte == ' ') {
+        if (space) continue;
+        space = true;
+      } else if (byte == '\n' || byte == '\r' || byte == '\t') {
         continue;
+      } else {
+        space = false;
       }
-      if (kDropTags && byte == '>') continue;
-      space = false;
-    } else if (byte == ' ') {
-      if (space) continue;
-      space = true;
-    } else if (byte == '\n' || byte == '\r' || byte == '\t') {
-      continue;
-    } else {
-      space = false;
+      if (kWrite) out[kept] = byte;
+      ++kept;
     }
-    if (kWrite) out[kept] = byte;
-    ++kept;
   }
   in_tag = inside;
   after_space = space;
