@@ -36,17 +36,18 @@ int convert_archive() {
     return 1;
   }
   bool all_pages_read = true;
+  PageFile page;  // its storage serves every page in turn
   // A report that lost a record is broken: the run stops at the first
   // failed write rather than hide it.
   for (int32_t year = kFirstYear; year <= kLastYear && report.error == 0; ++year) {
     const std::string path = page_path(year);
-    const PageFile page = read_page(path);
+    read_page(path, page);
     if (page.status == PageFile::kFailed) {
       complain("cannot read " + path, page.error);
       all_pages_read = false;
       continue;
     }
-    PageScan scan = start_page_scan(page.text, year);
+    PageScan scan = start_page_scan(page.text(), year);
     while (report.error == 0) {
       const EntryFields* entry = next_entry(scan);
       if (entry == nullptr) break;

@@ -1,19 +1,31 @@
 #ifndef BERICHTE_CONVERT_PAGE_FILE_H_
 #define BERICHTE_CONVERT_PAGE_FILE_H_
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // A yearly page as read from disk. A page that does not exist is not an
 // error: the archive simply has no news for that year.
 struct PageFile {
   enum Status { kRead, kMissing, kFailed };
   Status status = kMissing;
-  std::string text;   // every byte of the file when read
   std::string error;  // why it could not be read, when failed
+
+  // The bytes, in storage that is kept from page to page, so that a run
+  // allocates it about once and never fills it before reading into it.
+  std::unique_ptr<char[]> storage;
+  size_t capacity = 0;
+  size_t size = 0;
+
+  // Every byte of the file when read; empty otherwise.
+  std::string_view text() const { return {storage.get(), size}; }
 };
 
-// Reads the whole page at `path` as raw bytes, to its end. Pages of 2 GiB
-// or more fail, since positions on a page are 32-bit.
-PageFile read_page(const std::string& path);
+// Reads the whole page at `path` as raw bytes, to its end, into `page`,
+// reusing its storage. Pages of 2 GiB or more fail, since positions on a
+// page are 32-bit.
+void read_page(const std::string& path, PageFile& page);
 
 #endif  // BERICHTE_CONVERT_PAGE_FILE_H_

@@ -1,6 +1,7 @@
 #include "convert/report_writer.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -15,16 +16,24 @@ void write_out(ReportWriter& report, std::string_view bytes) {
 }
 
 void flush(ReportWriter& report) {
-  write_out(report, report.buffer);
-  report.buffer.clear();
+  write_out(report, std::string_view(report.buffer.get(), report.used));
+  report.used = 0;
+}
+
+void copy_in(ReportWriter& report, std::string_view bytes) {
+  std::memcpy(report.buffer.get() + report.used, bytes.data(), bytes.size());
+  report.used += bytes.size();
 }
 
 void put(ReportWriter& report, std::string_view bytes) {
-  if (report.buffer.size() + bytes.size() > kReportBufferBytes) {
+  if (report.used + bytes.size() > kReportBufferBytes) {
     flush(report);
-    if (bytes.size() >= kReportBufferBytes) return write_out(report, bytes);
+    if (bytes.size() >= kReportBufferBytes) {
+      write_out(report, bytes);
+      return;
+    }
   }
-  report.buffer.append(bytes);
+  copy_in(report, bytes);
 }
 
 }  // namespace
@@ -40,15 +49,25 @@ ReportWriter open_report(const char* path) {
   // The writer does its own buffering: the file's own would copy every
   // byte once more.
   std::setvbuf(report.file, nullptr, _IONBF, 0);
-  report.buffer.reserve(kReportBufferBytes);
+  report.buffer.reset(new char[kReportBufferBytes]);
   return report;
 }
 
 void append_entry(ReportWriter& report, const EntryFields& entry) {
   if (report.error != 0) return;
-  for (const std::string_view field : {entry.date, entry.title, entry.link, entry.image}) {
-    put(report, field);
-    put(report, kLineEnd);
+  const std::string_view fields[] = {entry.date, entry.title, entry.link, entry.image};
+  const size_t record_bytes = fields[0].size() + fields[1].size() + fields[2].size() +
+                              fields[3].size() + 4 * kLineEnd.size();
+  // Most records fit in what is left of the buffer, and need no check per line.
+  const bool fits = report.used + record_bytes <= kReportBufferBytes;
+  for (const std::string_view field : fields) {
+    if (fits) {
+      copy_in(report, field);
+      copy_in(report, kLineEnd);
+    } else {
+      put(report, field);
+      put(report, kLineEnd);
+    }
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <string>
+#include <memory>
 
 #include "convert/report_entry.h"
 
@@ -16,7 +16,8 @@ constexpr size_t kReportBufferBytes = 1 << 16;
 // written, since a report that lost a record is broken anyway.
 struct ReportWriter {
   std::FILE* file = nullptr;
-  std::string buffer;
+  std::unique_ptr<char[]> buffer;  // kReportBufferBytes, of which `used` wait to be written
+  size_t used = 0;
   int error = 0;  // errno of the first failure, 0 while there is none
 };
 
