@@ -20,7 +20,7 @@ void make_room(PageFile& page, size_t wanted) {
   if (wanted <= page.capacity) return;
   const size_t capacity = std::max(wanted, std::min(2 * page.capacity, kMaxPageBytes + 1));
   std::unique_ptr<char[]> storage(new char[capacity]);
-  std::memcpy(storage.get(), page.storage.get(), page.size);
+  if (page.size > 0) std::memcpy(storage.get(), page.storage.get(), page.size);
   page.storage = std::move(storage);
   page.capacity = capacity;
 }

@@ -21,6 +21,7 @@ void flush(ReportWriter& report) {
 }
 
 void copy_in(ReportWriter& report, std::string_view bytes) {
+  if (bytes.empty()) return;  // an empty field may point nowhere
   std::memcpy(report.buffer.get() + report.used, bytes.data(), bytes.size());
   report.used += bytes.size();
 }
