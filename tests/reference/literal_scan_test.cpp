@@ -83,4 +83,14 @@ TEST(LiteralScanTest, FieldsThatShareBytesAtTheirEdges) {
   for (const std::string& page : pages) expect_same_scan(testing::PrintToString(page), page, 2003);
 }
 
+TEST(LiteralScanTest, ManyTitlesThatAreTailsOfOne) {
+  // Every other link's title runs to the one "</a>" at the end, each a tail
+  // of the one before, kept spaces meeting at the cuts; long enough for the
+  // scan to drop what lies before the titles it still needs.
+  std::string page = "<table>";
+  for (int i = 0; i < 1200; ++i) page += "<a \"" + std::to_string(i) + "\"> 1.1.2003 ";
+  page += "</a>";
+  expect_same_scan("tails of one title", page, 2003);
+}
+
 }  // namespace

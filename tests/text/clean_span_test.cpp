@@ -1,0 +1,65 @@
+#include "text/clean_span.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "text/clean_field.h"
+
+namespace {
+
+// The bytes outside tags as the title scan takes them: a '<' enters a tag,
+// a '>' leaves it, and neither is kept.
+std::string outside_tags(const std::string& bytes) {
+  std::string kept;
+  bool in_tag = false;
+  for (const char byte : bytes) {
+    if (byte == '<') in_tag = true;
+    else if (byte == '>') in_tag = false;
+    else if (!in_tag) kept += byte;
+  }
+  return kept;
+}
+
+std::string expected_field(SpanBytes kind, const std::string& text, size_t begin, size_t end) {
+  const std::string bytes = text.substr(begin, end - begin);
+  return clean_field(kind == SpanBytes::kAll ? bytes : outside_tags(bytes));
+}
+
+// Runs of spans through one memo must answer exactly as normalising each
+// span afresh: for spans that move forward, as the page scan makes them,
+// with tails, extensions and long texts that make the memo drop its front,
+// and for spans in any order.
+TEST(CleanSpanTest, AnswersAsNormalisingEachSpanAfresh) {
+  std::mt19937 random(2003);
+  const std::string alphabet(" \t\n\r\0a<>", 8);
+  for (int round = 0; round < 3000; ++round) {
+    const SpanBytes kind = round % 2 == 0 ? SpanBytes::kAll : SpanBytes::kOutsideTags;
+    const bool forward = round % 3 != 0;
+    const size_t length = round % 10 == 0 ? 12000 : random() % 40;
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    CleanSpanMemo memo;
+    size_t begin = 0, end = 0;
+    for (int step = 0; step < 40; ++step) {
+      if (forward) {
+        begin = std::min(length, begin + random() % (length / 20 + 3));
+        end = std::max(begin, std::min(length, end + random() % (length / 10 + 3)));
+      } else {
+        begin = random() % (length + 1);
+        end = begin + random() % (length - begin + 1);
+      }
+      // Spans of bytes outside tags begin at a '<', as a title does.
+      if (kind == SpanBytes::kOutsideTags) {
+        const size_t tag = text.find('<', begin);
+        if (tag == std::string::npos || tag >= end) continue;
+        begin = tag;
+      }
+      ASSERT_EQ(clean_span(memo, kind, text, begin, end), expected_field(kind, text, begin, end))
+          << "round " << round << ", span " << begin << " to " << end;
+    }
+  }
+}
+
+}  // namespace
