@@ -1,0 +1,203 @@
+// Makes every call of every file function that the tool makes fail in turn,
+// with several errors, and holds each run to what the tool promises: a
+// clean exit only with the whole report, otherwise status 1 and one line
+// per failure naming the file and the reason, a failed page costing only
+// its own year, and never a crash or a hang.
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "end_to_end/run_cases.h"
+#include "end_to_end/run_tool.h"
+
+namespace {
+
+const std::string kTool = BERICHTE_EXE;
+const std::string kFaults = BERICHTE_FILE_FAULTS;
+
+std::string record(const std::string& date, const std::string& title) {
+  return date + "\r\n" + title + "\r\n" + "l.htm\r\n\r\n";
+}
+
+// Three years; the middle one has enough records for several writes.
+struct Archive {
+  std::map<int, std::string> pages, reports;
+};
+
+Archive small_archive() {
+  Archive archive;
+  for (const int year : {2003, 2007, 2013}) {
+    const int rows = year == 2007 ? 3000 : 2;
+    std::string page = "<table>", report;
+    for (int i = 0; i < rows; ++i) {
+      const std::string date = std::to_string(1 + i % 28) + ".1." + std::to_string(year);
+      const std::string title = "Bericht " + std::to_string(i);
+      page += "<td>" + date + "</td><td><a href=\"l.htm\">" + title + "</a></td>\r\n";
+      report += record(date, title);
+    }
+    archive.pages[year] = page;
+    archive.reports[year] = report;
+  }
+  return archive;
+}
+
+std::string lay_out(const Archive& archive) {
+  const std::string work = make_temp_dir();
+  for (const auto& [year, page] : archive.pages) write_file(work + "/" + page_name(year), page);
+  return work;
+}
+
+std::vector<std::string> preload(const std::vector<std::string>& settings) {
+  std::vector<std::string> env = {"LD_PRELOAD=" + kFaults,
+                                  // The sanitizers' runtime need not be loaded first.
+                                  "ASAN_OPTIONS=verify_asan_link_order=0"};
+  env.insert(env.end(), settings.begin(), settings.end());
+  return env;
+}
+
+// How often one clean run calls each function.
+std::map<std::string, int> count_calls(const Archive& archive) {
+  const std::string work = lay_out(archive);
+  const RunResult run = run_in(work, {kTool}, preload({"BERICHTE_FAULT_COUNTS=" + work + "/counts"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::map<std::string, int> counts;
+  std::istringstream lines(read_file(work + "/counts"));
+  std::string name;
+  int count;
+  while (lines >> name >> count) counts[name] = count;
+  remove_tree(work);
+  return counts;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
+  const Archive archive = small_archive();
+  std::string whole;
+  for (const auto& [year, report] : archive.reports) whole += report;
+
+  const std::map<std::string, int> counts = count_calls(archive);
+  ASSERT_EQ(counts.size(), 6u);
+  EXPECT_EQ(counts.at("fopen"), 12) << "the report and the eleven pages";
+  EXPECT_GE(counts.at("fwrite"), 2) << "the middle year needs several writes";
+
+  int failure_points = 0;
+  for (const auto& [function, calls] : counts) {
+    for (int call = 1; call <= calls; ++call) {
+      for (const int error : {EIO, ENOSPC, EACCES}) {
+        ++failure_points;
+        const std::string what = function + " call " + std::to_string(call) + " failing with " +
+                                 std::strerror(error);
+        const std::string work = lay_out(archive);
+        const RunResult run = run_in(
+            work, {kTool},
+            preload({"BERICHTE_FAULT_FUNCTION=" + function, "BERICHTE_FAULT_CALL=" + std::to_string(call),
+                     "BERICHTE_FAULT_ERRNO=" + std::to_string(error)}));
+        const std::string report_path = work + "/berichte.txt";
+        struct stat info;
+        const bool report_exists = stat(report_path.c_str(), &info) == 0;
+        const std::string report = read_file(report_path);
+        remove_tree(work);
+
+        EXPECT_EQ(run.out, "") << what;
+        if (run.status == 0) {
+          EXPECT_EQ(run.err, "") << what;
+          EXPECT_EQ(report, whole) << what;
+          continue;
+        }
+        ASSERT_EQ(run.status, 1) << what << ": " << run.err;
+        const std::vector<std::string> messages = lines_of(run.err);
+        ASSERT_EQ(messages.size(), 1u) << what << ": " << run.err;
+        const std::string& message = messages[0];
+        EXPECT_EQ(message.rfind("berichte: ", 0), 0u) << what << ": " << message;
+        const std::string reason = std::string(": ") + std::strerror(error);
+        EXPECT_EQ(message.size() > reason.size() &&
+                      message.compare(message.size() - reason.size(), reason.size(), reason) == 0,
+                  true)
+            << what << ": " << message;
+
+        if (message.find("berichte.txt") != std::string::npos) {
+          // The report failed: what reached it is where the run stopped.
+          if (message.find("cannot create") != std::string::npos) {
+            EXPECT_FALSE(report_exists) << what;
+          } else {
+            EXPECT_EQ(whole.compare(0, report.size(), report), 0) << what << ": not a prefix";
+          }
+          continue;
+        }
+        // A page failed: only its year is missing.
+        int failed_year = 0;
+        for (int year = 2003; year <= 2013; ++year)
+          if (message == "berichte: cannot read " + page_name(year) + reason) failed_year = year;
+        ASSERT_NE(failed_year, 0) << what << ": " << message;
+        std::string expected;
+        for (const auto& [year, part] : archive.reports)
+          if (year != failed_year) expected += part;
+        EXPECT_EQ(report, expected) << what;
+      }
+    }
+  }
+  std::printf("%d failure points made to happen\n", failure_points);
+}
+
+TEST(FaultTest, PageThatIsNotMissingButCannotBeOpenedIsTold) {
+  // Root opens every file, so the test asks for the refusal itself.
+  const Archive archive = small_archive();
+  const std::string work = lay_out(archive);
+  // fopen's second call opens the page of 2003, after the report.
+  const RunResult run = run_in(work, {kTool},
+                               preload({"BERICHTE_FAULT_FUNCTION=fopen", "BERICHTE_FAULT_CALL=2",
+                                        "BERICHTE_FAULT_ERRNO=" + std::to_string(EACCES)}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Permission denied\n");
+  EXPECT_EQ(read_file(work + "/berichte.txt"), archive.reports.at(2007) + archive.reports.at(2013));
+  remove_tree(work);
+}
+
+TEST(FaultTest, PageOfTwoGibibytesIsRefusedAtOnce) {
+  const Archive archive = small_archive();
+  const std::string work = lay_out(archive);
+  const std::string huge = work + "/" + page_name(2005);
+  write_file(huge, "");
+  ASSERT_EQ(truncate(huge.c_str(), int64_t{1} << 31), 0);
+  const RunResult run = run_in(work, {kTool});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2005) + ": page is 2 GiB or larger\n");
+  EXPECT_EQ(read_file(work + "/berichte.txt"),
+            archive.reports.at(2003) + archive.reports.at(2007) + archive.reports.at(2013));
+  remove_tree(work);
+}
+
+TEST(FaultTest, PageThatCannotBeGivenMemoryIsRefused) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  const Archive archive = small_archive();
+  const std::string work = lay_out(archive);
+  const std::string large = work + "/" + page_name(2005);
+  write_file(large, "");
+  ASSERT_EQ(truncate(large.c_str(), int64_t{512} << 20), 0);
+  // 256 MiB of address space: enough for the tool, not for the page.
+  const RunResult run = run_in(work, {"sh", "-c", "ulimit -v 262144 && exec \"$0\"", kTool});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2005) + ": not enough memory for the page\n");
+  EXPECT_EQ(read_file(work + "/berichte.txt"),
+            archive.reports.at(2003) + archive.reports.at(2007) + archive.reports.at(2013));
+  remove_tree(work);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Makes one call of the tool's file functions fail, for the tests of its
+// failure paths; loaded into the built tool with LD_PRELOAD, never part of
+// the product. Set in the environment:
+//   BERICHTE_FAULT_FUNCTION  fopen, fread, fwrite, fclose, setvbuf or file_size
+//   BERICHTE_FAULT_CALL      which call of it fails, counting from 1
+//   BERICHTE_FAULT_ERRNO     the error number it fails with
+//   BERICHTE_FAULT_COUNTS    a file that gets, at exit, one line "NAME COUNT"
+//                            for each function: how often it was called
+// A failed fopen answers null; fread and fwrite move half of what they were
+// asked for and answer that short count, with the stream's error flag set
+// (as ferror tells); fclose closes the stream and answers EOF; setvbuf
+// answers non-zero; file_size answers -1 and the error in its error_code.
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFileSize, kFunctions };
+const char* const kNames[kFunctions] = {"fopen", "fread", "fwrite", "fclose", "setvbuf", "file_size"};
+
+std::atomic<long> calls[kFunctions];
+std::FILE* failed_stream = nullptr;  // the stream whose read or write failed
+
+template <typename Pointer>
+Pointer next_function(const char* name) {
+  return reinterpret_cast<Pointer>(dlsym(RTLD_NEXT, name));
+}
+
+// Counts the call; answers the error number it must fail with, or 0.
+int fault_for(Function function) {
+  const long call = ++calls[function];
+  const char* name = std::getenv("BERICHTE_FAULT_FUNCTION");
+  const char* which = std::getenv("BERICHTE_FAULT_CALL");
+  const char* error = std::getenv("BERICHTE_FAULT_ERRNO");
+  if (name == nullptr || which == nullptr || error == nullptr) return 0;
+  if (std::strcmp(name, kNames[function]) != 0 || std::atol(which) != call) return 0;
+  return std::atoi(error);
+}
+
+struct CountsAtExit {
+  ~CountsAtExit() {
+    const char* path = std::getenv("BERICHTE_FAULT_COUNTS");
+    if (path == nullptr) return;
+    static auto real_fopen = next_function<std::FILE* (*)(const char*, const char*)>("fopen");
+    std::FILE* out = real_fopen(path, "w");
+    if (out == nullptr) return;
+    for (int f = 0; f < kFunctions; ++f) std::fprintf(out, "%s %ld\n", kNames[f], calls[f].load());
+    std::fclose(out);
+  }
+} counts_at_exit;
+
+}  // namespace
+
+extern "C" {
+
+std::FILE* fopen(const char* path, const char* mode) {
+  static auto real = next_function<std::FILE* (*)(const char*, const char*)>("fopen");
+  if (const int error = fault_for(kFopen)) {
+    errno = error;
+    return nullptr;
+  }
+  return real(path, mode);
+}
+
+size_t fread(void* buffer, size_t size, size_t count, std::FILE* stream) {
+  static auto real = next_function<size_t (*)(void*, size_t, size_t, std::FILE*)>("fread");
+  if (const int error = fault_for(kFread)) {
+    const size_t moved = real(buffer, size, count / 2, stream);
+    failed_stream = stream;
+    errno = error;
+    return moved;
+  }
+  return real(buffer, size, count, stream);
+}
+
+size_t fwrite(const void* buffer, size_t size, size_t count, std::FILE* stream) {
+  static auto real = next_function<size_t (*)(const void*, size_t, size_t, std::FILE*)>("fwrite");
+  if (const int error = fault_for(kFwrite)) {
+    const size_t moved = real(buffer, size, count / 2, stream);
+    failed_stream = stream;
+    errno = error;
+    return moved;
+  }
+  return real(buffer, size, count, stream);
+}
+
+int ferror(std::FILE* stream) {
+  static auto real = next_function<int (*)(std::FILE*)>("ferror");
+  return stream == failed_stream ? 1 : real(stream);
+}
+
+int fclose(std::FILE* stream) {
+  static auto real = next_function<int (*)(std::FILE*)>("fclose");
+  if (stream == failed_stream) failed_stream = nullptr;
+  const int error = fault_for(kFclose);
+  const int result = real(stream);
+  if (error == 0) return result;
+  errno = error;
+  return EOF;
+}
+
+int setvbuf(std::FILE* stream, char* buffer, int mode, size_t size) {
+  static auto real = next_function<int (*)(std::FILE*, char*, int, size_t)>("setvbuf");
+  if (const int error = fault_for(kSetvbuf)) {
+    errno = error;
+    return -1;
+  }
+  return real(stream, buffer, mode, size);
+}
+
+}  // extern "C"
+
+// The tool takes a page's size from the C++ library, not from a C call.
+std::uintmax_t std::filesystem::file_size(const std::filesystem::path& path,
+                                          std::error_code& error) noexcept {
+  using Real = std::uintmax_t (*)(const std::filesystem::path&, std::error_code&);
+  static auto real = next_function<Real>("_ZNSt10filesystem9file_sizeERKNS_7__cxx114pathERSt10error_code");
+  if (const int fault = fault_for(kFileSize)) {
+    error.assign(fault, std::generic_category());
+    return static_cast<std::uintmax_t>(-1);
+  }
+  return real(path, error);
+}
