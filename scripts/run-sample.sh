@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds the tool and runs it on the sample archive in examples/site, in a
-# fresh temporary folder, then shows the report it wrote.
+# fresh temporary folder, then shows the report it wrote. Installs the
+# compiler and CMake first where they are missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+need_packages sample
 
-cmake -S "$root" -B "$root/build" >/dev/null
-cmake --build "$root/build" --target berichte --parallel >/dev/null
+# A tree of its own, without the tests, which this run does not need.
+tree="$root/build-sample"
+cmake -S "$root" -B "$tree" -DBERICHTE_TESTS=OFF >/dev/null
+cmake --build "$tree" --target berichte --parallel >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,7 +21,7 @@ for page in "$root"/examples/site/akt*.htm; do
 done
 
 status=0
-(cd "$work" && "$root/build/berichte") || status=$?
+(cd "$work" && "$tree/berichte") || status=$?
 echo "berichte exited with status $status; berichte.txt holds:"
 echo
 sed 's/\r$//' "$work/berichte.txt"

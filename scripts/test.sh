@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite.
+# Builds everything and runs the whole test suite, after installing what it
+# needs where that is missing. BERICHTE_WINDOWS_TESTS=OFF leaves out the
+# Windows cases under Wine, and the packages they need.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+need_packages test
 
-cmake -S "$root" -B "$root/build"
+cmake -S "$root" -B "$root/build" -DBERICHTE_TESTS=ON \
+  -DBERICHTE_WINDOWS_TESTS="${BERICHTE_WINDOWS_TESTS:-ON}"
 cmake --build "$root/build" --parallel
 ctest --test-dir "$root/build" --output-on-failure --no-tests=error

@@ -3,9 +3,6 @@
 // elsewhere. Drive E: of a private Wine prefix is pointed at a fresh folder
 // for every case.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,14 +11,9 @@
 
 #include "end_to_end/run_cases.h"
 #include "end_to_end/run_tool.h"
+#include "end_to_end/wine.h"
 
 namespace {
-
-const std::string kWindowsExe = BERICHTE_WINDOWS_EXE;
-const std::string kWine = BERICHTE_WINE;
-const std::string kPrefix = BERICHTE_WINE_PREFIX;
-
-std::vector<std::string> wine_env() { return {"WINEPREFIX=" + kPrefix, "WINEDEBUG=-all"}; }
 
 // Wine lets writes to /dev/full through, and Windows has no such device.
 std::vector<RunCase> windows_cases() {
@@ -31,27 +23,12 @@ std::vector<RunCase> windows_cases() {
   return cases;
 }
 
-// The prefix is made once and kept in the build tree: making one takes
-// seconds, and the cases take turns with it.
-void ensure_prefix() {
-  struct stat info;
-  if (stat((kPrefix + "/system.reg").c_str(), &info) == 0) return;
-  const RunResult boot = run_in(".", {kWine, "wineboot", "-i"}, wine_env());
-  ASSERT_EQ(boot.status, 0) << boot.err;
-}
-
-void point_drive_e_at(const std::string& folder) {
-  const std::string link = kPrefix + "/dosdevices/e:";
-  unlink(link.c_str());
-  ASSERT_EQ(symlink(folder.c_str(), link.c_str()), 0);
-}
-
 class WindowsRunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(WindowsRunTest, ReportAndStatus) {
   if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
   if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
-  ASSERT_NO_FATAL_FAILURE(ensure_prefix());
+  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
 
   const std::string drive = make_temp_dir();
   const std::string site = drive + "/Downloads/Pelmora/htdocs/";

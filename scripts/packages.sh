@@ -1,0 +1,65 @@
+# Sourced by the build and test scripts and by CI: what each of them needs
+# from Debian's or Ubuntu's packages, and how it is installed when missing.
+#
+#   need_packages sample     the compiler and CMake, for the sample run
+#   need_packages test       all the test suite uses (GoogleTest, Google
+#                            Benchmark, and MinGW-w64 with Wine for the
+#                            Windows cases unless BERICHTE_WINDOWS_TESTS=OFF)
+#   need_packages ci         clang with its fuzzing and sanitizer runtimes too
+#
+# Missing packages are installed with apt-get, as root or through sudo;
+# where neither can be done, one line names them and the script exits 1.
+
+# Whether the package that provides it is there, by a file or command it brings.
+package_present() {
+  case "$1" in
+    cmake) command -v cmake >/dev/null ;;
+    g++) command -v g++ >/dev/null ;;
+    libgtest-dev) [ -f /usr/include/gtest/gtest.h ] ;;
+    libbenchmark-dev) [ -f /usr/include/benchmark/benchmark.h ] ;;
+    g++-mingw-w64-x86-64) command -v x86_64-w64-mingw32-g++ >/dev/null ;;
+    wine) command -v wine >/dev/null || [ -x /usr/lib/wine/wine ] ;;
+    wine64) [ -x /usr/lib/wine/wine64 ] ;;
+    clang) command -v clang++ >/dev/null ;;
+    libclang-rt-dev)
+      compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ;;
+    *) dpkg -s "$1" >/dev/null 2>&1 ;;
+  esac
+}
+
+packages_for() {
+  local packages="cmake g++"
+  case "$1" in
+    test | ci)
+      packages+=" libgtest-dev libbenchmark-dev"
+      [ "${BERICHTE_WINDOWS_TESTS:-ON}" = OFF ] || packages+=" g++-mingw-w64-x86-64 wine wine64"
+      ;;
+  esac
+  [ "$1" = ci ] && packages+=" clang libclang-rt-dev"
+  echo "$packages"
+}
+
+need_packages() {
+  local missing=() package
+  for package in $(packages_for "$1"); do
+    package_present "$package" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local run_as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then
+      run_as_root=(sudo)
+    else
+      run_as_root=(none)
+    fi
+  fi
+  if ! command -v apt-get >/dev/null || [ "${run_as_root[0]:-}" = none ]; then
+    echo "berichte: install these packages first: ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "berichte: installing ${missing[*]} (once; a first run takes a few minutes)" >&2
+  "${run_as_root[@]}" apt-get update -qq
+  "${run_as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

@@ -1,0 +1,111 @@
+// The Windows package as a user gets it: unzipped into a fresh folder, it
+// holds the executable and its read-mes and nothing else, the executable is
+// the one every Windows case ran, stripped, with no DLL beside it and the
+// project's version in its resource, and it converts the worked example.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <dirent.h>
+#include <set>
+#include <string>
+
+#include "end_to_end/run_tool.h"
+#include "end_to_end/wine.h"
+#include "fixtures.h"
+
+namespace {
+
+const std::string kPackage = BERICHTE_WINDOWS_PACKAGE;
+const std::string kVersion = BERICHTE_VERSION;
+
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(dir))
+      if (entry->d_name[0] != '.') names.insert(entry->d_name);
+    closedir(dir);
+  }
+  return names;
+}
+
+// How Windows resources store their strings.
+std::string utf16(const std::string& ascii) {
+  std::string wide;
+  for (const char c : ascii) wide += std::string{c, '\0'};
+  return wide;
+}
+
+uint32_t little_endian(const std::string& bytes, size_t at, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+class WindowsPackageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows package: MinGW-w64 was not found";
+    unpacked_ = make_temp_dir();
+    const std::string unzip =
+        "cd '" + unpacked_ + "' && cmake -E tar xf '" + kPackage + "' >/dev/null";
+    ASSERT_EQ(std::system(unzip.c_str()), 0) << kPackage;
+    exe_ = read_file(unpacked_ + "/berichte.exe");
+  }
+  void TearDown() override {
+    if (!unpacked_.empty()) remove_tree(unpacked_);
+  }
+
+  std::string unpacked_;
+  std::string exe_;
+};
+
+TEST_F(WindowsPackageTest, HoldsTheExecutableThatWasTestedAndItsReadMes) {
+  EXPECT_EQ(names_in(unpacked_), (std::set<std::string>{"berichte.exe", "LIESMICH.txt", "README.txt"}));
+  EXPECT_EQ(exe_, read_file(kWindowsExe)) << "the Windows cases ran another executable";
+  for (const char* readme : {"/LIESMICH.txt", "/README.txt"}) {
+    const std::string text = read_file(unpacked_ + readme);
+    EXPECT_NE(text.find("E:\\Downloads\\Pelmora\\htdocs\\"), std::string::npos) << readme;
+    EXPECT_NE(text.find("berichte " + kVersion + "\r\n"), std::string::npos) << readme;
+    size_t bare = 0;
+    for (size_t i = 0; i < text.size(); ++i) bare += text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
+    EXPECT_EQ(bare, 0u) << readme << " has line ends without a carriage return";
+  }
+}
+
+TEST_F(WindowsPackageTest, ExecutableIsStrippedSelfContainedAndVersioned) {
+  ASSERT_GT(exe_.size(), 0x40u);
+  ASSERT_EQ(exe_.compare(0, 2, "MZ"), 0);
+  const size_t pe = little_endian(exe_, 0x3C, 4);
+  ASSERT_EQ(exe_.compare(pe, 4, std::string("PE\0\0", 4)), 0);
+  EXPECT_EQ(little_endian(exe_, pe + 16, 4), 0u) << "the executable keeps its symbol table";
+  for (const char* dll : {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"})
+    EXPECT_EQ(exe_.find(dll), std::string::npos) << "needs " << dll;
+  for (const std::string& text : {std::string("ProductName"), std::string("FileVersion"),
+                                  std::string("berichte.exe"), kVersion})
+    EXPECT_NE(exe_.find(utf16(text)), std::string::npos) << "no " << text << " in the version resource";
+}
+
+TEST_F(WindowsPackageTest, UnpackedExecutableConvertsTheWorkedExample) {
+  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
+  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
+  const std::string drive = make_temp_dir();
+  const std::string site = drive + "/Downloads/Pelmora/htdocs";
+  ASSERT_EQ(std::system(("mkdir -p '" + site + "'").c_str()), 0);
+  write_file(site + "/akt2003.htm", kPage2003);
+  ASSERT_NO_FATAL_FAILURE(point_drive_e_at(drive));
+  const std::string work = make_temp_dir();
+
+  const RunResult run = run_in(work, {kWine, unpacked_ + "/berichte.exe"}, wine_env());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(read_file(work + "/berichte.txt"),
+            "12.05.2003\r\nSommerfest im Park\r\nberichte/fest.htm\r\nbilder/fest.jpg\r\n"
+            "03.07.2003\r\nStadtlauf\r\nberichte/lauf.htm\r\nbilder/fest.jpg\r\n");
+  remove_tree(work);
+  remove_tree(drive);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "end_to_end/wine.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "end_to_end/run_tool.h"
+
+std::vector<std::string> wine_env() { return {"WINEPREFIX=" + kWinePrefix, "WINEDEBUG=-all"}; }
+
+void ensure_wine_prefix() {
+  struct stat info;
+  if (stat((kWinePrefix + "/system.reg").c_str(), &info) == 0) return;
+  const RunResult boot = run_in(".", {kWine, "wineboot", "-i"}, wine_env());
+  ASSERT_EQ(boot.status, 0) << boot.err;
+}
+
+void point_drive_e_at(const std::string& folder) {
+  const std::string link = kWinePrefix + "/dosdevices/e:";
+  unlink(link.c_str());
+  ASSERT_EQ(symlink(folder.c_str(), link.c_str()), 0);
+}
