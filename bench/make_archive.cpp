@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/archive.h"
+#include "convert/site.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -18,9 +19,8 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   const int entries = std::atoi(argv[2]);
   const bool capitals = argc > 3 && std::string(argv[3]) == "capitals";
-  for (int year = 2003; year <= 2013; ++year) {
-    const std::string path =
-        dir + "/E:\\Downloads\\Pelmora\\htdocs\\akt" + std::to_string(year) + ".htm";
+  for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
+    const std::string path = dir + "/" + page_path(year);
     std::ofstream out(path, std::ios::binary);
     out << generate_page(year, entries, capitals);
     if (!out) {

@@ -1,7 +1,7 @@
 # Sourced by the build and test scripts and by CI: what each of them needs
 # from Debian's or Ubuntu's packages, and how it is installed when missing.
 #
-#   need_packages sample     the compiler and CMake, for the sample run
+#   need_packages sample     the compiler, make and CMake, for the sample run
 #   need_packages test       all the test suite uses (GoogleTest, Google
 #                            Benchmark, and MinGW-w64 with Wine for the
 #                            Windows cases unless BERICHTE_WINDOWS_TESTS=OFF)
@@ -14,6 +14,7 @@
 package_present() {
   case "$1" in
     cmake) command -v cmake >/dev/null ;;
+    make) command -v make >/dev/null ;;
     g++) command -v g++ >/dev/null ;;
     libgtest-dev) [ -f /usr/include/gtest/gtest.h ] ;;
     libbenchmark-dev) [ -f /usr/include/benchmark/benchmark.h ] ;;
@@ -28,7 +29,7 @@ package_present() {
 }
 
 packages_for() {
-  local packages="cmake g++"
+  local packages="cmake make g++"
   case "$1" in
     test | ci)
       packages+=" libgtest-dev libbenchmark-dev"

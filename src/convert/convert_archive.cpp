@@ -8,23 +8,12 @@
 #include "convert/page_file.h"
 #include "convert/page_scan.h"
 #include "convert/report_writer.h"
-#include "text/number_text.h"
+#include "convert/site.h"
 
 namespace {
 
-// The site keeps its pages here. The path goes to the host as it stands:
-// where it names no file, every page is missing.
-constexpr const char kSiteDirectory[] = "E:\\Downloads\\Pelmora\\htdocs\\";
-constexpr int32_t kFirstYear = 2003;
-constexpr int32_t kLastYear = 2013;
-constexpr const char kReportName[] = "berichte.txt";
-
 void complain(const std::string& what, const std::string& reason) {
   std::fprintf(stderr, "berichte: %s: %s\n", what.c_str(), reason.c_str());
-}
-
-std::string page_path(int32_t year) {
-  return std::string(kSiteDirectory) + "akt" + number_text(year) + ".htm";
 }
 
 }  // namespace

@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view kQuote = "\"";
 
+// The next anchor search starts six bytes past the closing quote of an
+// entry's link, as the conversion has always done: an anchor that begins
+// in those bytes is passed over. The resume position is the byte before.
+constexpr int64_t kResumeAfterLinkQuote = 5;
+
 // The first `pattern` that begins after `position`; 0 when there is no
 // position to search after, as for a quote that was not found.
 int32_t find_after(SearchMemo& memo, int32_t position, std::string_view page,
@@ -70,6 +75,6 @@ int32_t extract_entry(std::string_view page, int32_t anchor, EntrySearches& sear
     return anchor;
   }
   entry.link = slice_view(page, open + 1, close - open - 1);
-  const int64_t resume = static_cast<int64_t>(close) + 5;
+  const int64_t resume = static_cast<int64_t>(close) + kResumeAfterLinkQuote;
   return static_cast<int32_t>(std::min<int64_t>(resume, std::numeric_limits<int32_t>::max()));
 }

@@ -1,5 +1,7 @@
 #include "convert/page_scan.h"
 
+#include "convert/site.h"
+
 #include "text/number_text.h"
 #include "text/search.h"
 
@@ -7,7 +9,7 @@ PageScan start_page_scan(std::string_view page, int32_t year) {
   PageScan scan;
   scan.page = page;
   scan.anchor = "." + number_text(year);
-  scan.resume = find_from(1, page, "table");
+  scan.resume = find_from(1, page, kTableMarker);
   return scan;
 }
 

@@ -37,25 +37,44 @@ std::string page_name(int year) { return kSiteFolder + page_file_name(year); }
 
 std::vector<RunCase> run_cases() {
   return {
-      {"NoPageAtAll", {}, {}, Before::kNoReport, {}, 0, "", ""},
-      {"OnePage", {{2003, kPage2003}}, {}, Before::kNoReport, {}, 0, kReport2003, ""},
-      {"YearsInOrderWithGapsBytesKept",
-       {{2005, kPage2005}, {2003, kPage2003}, {2013, "<table><td>9.9.2013</td>"}}, {},
-       Before::kNoReport, {}, 0, kReport2003 + kReport2005 + "9.9.2013\r\n\r\n\r\n\r\n", ""},
-      {"PagesOutsideTheYearsAreIgnored", {{2002, kPage2003}, {2014, kPage2003}}, {},
-       Before::kNoReport, {}, 0, "", ""},
-      {"OldReportIsReplaced", {{2003, kPage2003}}, {}, Before::kOldReport, {}, 0, kReport2003, ""},
-      {"OldReportIsEmptiedWhenNoPageExists", {}, {}, Before::kOldReport, {}, 0, "", ""},
-      {"ArgumentsAreIgnored", {{2003, kPage2003}}, {}, Before::kNoReport,
-       {"--help", "berichte.txt", "-o", "x"}, 0, kReport2003, ""},
-      {"FolderInPlaceOfAPage", {{2003, kPage2003}, {2005, kPage2005}}, {2004},
-       Before::kNoReport, {}, 1, kReport2003 + kReport2005, page_name(2004)},
-      {"ReportCannotBeCreated", {{2003, kPage2003}}, {}, Before::kReportIsFolder, {}, 1,
-       std::nullopt, "berichte.txt"},
-      {"ReportOnAFullDisk", {{2003, many_rows(2000)}}, {}, Before::kReportOnFullDisk, {}, 1,
-       std::nullopt, "berichte.txt"},
-      {"SmallReportOnAFullDisk", {{2003, kPage2003}}, {}, Before::kReportOnFullDisk, {}, 1,
-       std::nullopt, "berichte.txt"},
+      RunCase("NoPageAtAll").expect_report(""),
+      RunCase("OnePage").page(2003, kPage2003).expect_report(kReport2003),
+      RunCase("YearsInOrderWithGapsBytesKept")
+          .page(2005, kPage2005)
+          .page(2003, kPage2003)
+          .page(2013, "<table><td>9.9.2013</td>")
+          .expect_report(kReport2003 + kReport2005 + "9.9.2013\r\n\r\n\r\n\r\n"),
+      RunCase("PagesOutsideTheYearsAreIgnored")
+          .page(2002, kPage2003)
+          .page(2014, kPage2003)
+          .expect_report(""),
+      RunCase("OldReportIsReplaced")
+          .page(2003, kPage2003)
+          .with(Before::kOldReport)
+          .expect_report(kReport2003),
+      RunCase("OldReportIsEmptiedWhenNoPageExists").with(Before::kOldReport).expect_report(""),
+      RunCase("ArgumentsAreIgnored")
+          .page(2003, kPage2003)
+          .arguments({"--help", "berichte.txt", "-o", "x"})
+          .expect_report(kReport2003),
+      RunCase("FolderInPlaceOfAPage")
+          .page(2003, kPage2003)
+          .page(2005, kPage2005)
+          .folder_as_page(2004)
+          .expect_report(kReport2003 + kReport2005)
+          .expect_failure(page_name(2004)),
+      RunCase("ReportCannotBeCreated")
+          .page(2003, kPage2003)
+          .with(Before::kReportIsFolder)
+          .expect_failure("berichte.txt"),
+      RunCase("ReportOnAFullDisk")
+          .page(2003, many_rows(2000))
+          .with(Before::kReportOnFullDisk)
+          .expect_failure("berichte.txt"),
+      RunCase("SmallReportOnAFullDisk")
+          .page(2003, kPage2003)
+          .with(Before::kReportOnFullDisk)
+          .expect_failure("berichte.txt"),
   };
 }
 

@@ -1,10 +1,13 @@
 #ifndef BERICHTE_TESTS_END_TO_END_RUN_CASES_H_
 #define BERICHTE_TESTS_END_TO_END_RUN_CASES_H_
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The folder the tool reads its pages from, as it names it.
@@ -19,8 +22,38 @@ std::string page_name(int year);
 enum class Before { kNoReport, kOldReport, kReportIsFolder, kReportOnFullDisk };
 
 // One run of the tool: the pages it finds, what stands in the working
-// directory before, and what it must do.
+// directory before, and what it must do. Written as a chain, for example
+//   RunCase("OnePage").page(2003, kPage2003).expect_report(kReport2003)
 struct RunCase {
+  explicit RunCase(const char* case_name) : name(case_name) {}
+
+  RunCase& page(int year, std::string bytes) {
+    pages[year] = std::move(bytes);
+    return *this;
+  }
+  RunCase& folder_as_page(int year) {
+    page_folders.push_back(year);
+    return *this;
+  }
+  RunCase& with(Before what) {
+    before = what;
+    return *this;
+  }
+  RunCase& arguments(std::vector<std::string> words) {
+    args = std::move(words);
+    return *this;
+  }
+  RunCase& expect_report(std::string bytes) {
+    report = std::move(bytes);
+    return *this;
+  }
+  // Status 1 and one line on stderr that mentions `what`.
+  RunCase& expect_failure(std::string what) {
+    status = 1;
+    error_mentions = std::move(what);
+    return *this;
+  }
+
   const char* name;
   std::map<int, std::string> pages;
   std::vector<int> page_folders;  // years whose page is a folder, not a file
@@ -32,6 +65,11 @@ struct RunCase {
 };
 
 inline void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
+// Names the parameterised tests after their cases.
+inline std::string case_name(const testing::TestParamInfo<RunCase>& param) {
+  return param.param.name;
+}
 
 std::vector<RunCase> run_cases();
 

@@ -22,7 +22,7 @@ TEST_P(RunTest, ReportAndStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(run_cases()),
-                         [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+                         case_name);
 
 TEST(RunTest, UnreadablePageIsReported) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";

@@ -43,6 +43,6 @@ TEST_P(WindowsRunTest, ReportAndStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WindowsRunTest, testing::ValuesIn(windows_cases()),
-                         [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+                         case_name);
 
 }  // namespace

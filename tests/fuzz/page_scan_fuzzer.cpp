@@ -6,7 +6,8 @@
 // anchor, field and resume position is byte for byte what the literal scan
 // gives.
 //
-// Input: the first byte picks the year (2003 + byte % 11), the rest is the page.
+// Input: the first byte picks the year (the first year + byte % the number
+// of years), the rest is the page.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "convert/extract_entry.h"
 #include "convert/page_scan.h"
+#include "convert/site.h"
 #include "reference/literal_scan.h"
 #include "text/number_text.h"
 
@@ -48,12 +50,12 @@ size_t count_from(std::string_view page, std::string_view pattern, size_t from) 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const int32_t year = 2003 + data[0] % 11;
+  const int32_t year = kFirstYear + data[0] % (kLastYear - kFirstYear + 1);
   const std::string_view page(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string anchor = "." + number_text(year);
 
   // Anchors are searched from the byte after the marker's first byte.
-  const size_t marker = page.find("table");
+  const size_t marker = page.find(kTableMarker);
   const size_t first_search = marker == std::string_view::npos ? 0 : marker + 1;
   const size_t anchors = count_from(page, anchor, first_search);
 

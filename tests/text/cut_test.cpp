@@ -9,32 +9,26 @@
 namespace {
 
 TEST(SliceTest, AnswersEveryEdge) {
-  struct Case {
-    int32_t start, count;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {3, 2, "cd"},  {3, -1, "cdef"}, {6, -1, "f"}, {3, -7, "cdef"}, {5, 10, "ef"},
-      {1, -6, "abcdef"}, {0, 3, ""},  {7, 1, ""},   {2, 0, ""},      {-1, 3, ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(slice("abcdef", c.start, c.count), c.expected) << c.start << ", " << c.count;
-  EXPECT_EQ(slice("", 1, 1), "");
-}
-
-TEST(SliceTest, ExtremeStartsAndCountsNeitherOverflowNorReachOutside) {
   constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
   struct Case {
     int32_t start, count;
     std::string expected;
   };
+  // The last rows are starts and counts at the ends of their range, which
+  // must neither overflow nor reach outside the text.
   const Case cases[] = {
-      {1, kMax, "abcdef"},     {6, kMax, "f"},        {3, kMax - 1, "cdef"}, {1, kMin, "abcdef"},
-      {2, kMin + 1, "bcdef"},  {kMax, 1, ""},         {kMax, kMax, ""},      {kMax, kMin, ""},
-      {kMin, kMax, ""},        {kMin, -1, ""},        {kMax - 1, -1, ""},
+      {3, 2, "cd"},           {3, -1, "cdef"},     {6, -1, "f"},          {3, -7, "cdef"},
+      {5, 10, "ef"},          {1, -6, "abcdef"},   {0, 3, ""},            {7, 1, ""},
+      {2, 0, ""},             {-1, 3, ""},         {1, kMax, "abcdef"},   {6, kMax, "f"},
+      {3, kMax - 1, "cdef"},  {1, kMin, "abcdef"}, {2, kMin + 1, "bcdef"}, {kMax, 1, ""},
+      {kMax, kMax, ""},       {kMax, kMin, ""},    {kMin, kMax, ""},      {kMin, -1, ""},
+      {kMax - 1, -1, ""},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(slice("abcdef", c.start, c.count), c.expected) << c.start << ", " << c.count;
+    EXPECT_EQ(slice_view("abcdef", c.start, c.count), c.expected) << c.start << ", " << c.count;
+  }
+  EXPECT_EQ(slice("", 1, 1), "");
 }
 
 TEST(LeftPartTest, AnswersEveryEdge) {
