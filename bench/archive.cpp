@@ -42,9 +42,10 @@ std::string generate_page(int year, int entries, bool capitals) {
     if (i % 5 == 4) {
       page += "  <td>&nbsp;</td>\r\n";
     } else {
-      std::snprintf(buffer, sizeof buffer,
-                    "  <td><img src=\"bilder/%d/bild%05d.jpg\" width=\"120\" height=\"90\"></td>\r\n",
-                    year, i);
+      std::snprintf(
+          buffer, sizeof buffer,
+          "  <td><img src=\"bilder/%d/bild%05d.jpg\" width=\"120\" height=\"90\"></td>\r\n", year,
+          i);
       page += buffer;
     }
     std::snprintf(buffer, sizeof buffer,

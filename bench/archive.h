@@ -15,7 +15,8 @@ std::string generate_page(int year, int entries, bool capitals);
 // `bytes` long, for showing that the cost stays linear in the page:
 enum class PageShape {
   kSharedImage,  // one picture source of half the page, then anchors without pictures
-  kSharedTitle,  // many unclosed links whose titles all end at one "</a>" behind half a page of spaces
+  kSharedTitle,  // many unclosed links whose titles all end at one "</a>" behind half a page of
+                 // spaces
   kSharedDate,   // a thousand anchors in one date run behind a page of spaces
   kGrowingDate,  // a thousand anchors whose date runs all begin behind a page of spaces
 };

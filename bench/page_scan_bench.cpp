@@ -18,7 +18,8 @@ void scan_only(benchmark::State& state, const std::string& page) {
   for (auto _ : state) {
     PageScan scan = start_page_scan(page, 2003);
     size_t fields = 0;
-    while (const EntryFields* entry = next_entry(scan)) fields += entry->date.size() + entry->title.size();
+    while (const EntryFields* entry = next_entry(scan))
+      fields += entry->date.size() + entry->title.size();
     benchmark::DoNotOptimize(fields);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));

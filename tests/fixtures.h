@@ -10,7 +10,8 @@ inline const std::string kPage2003 =
     "<table>\r\n"
     "<tr><td><img src=\"bilder/fest.jpg\" width=\"80\"></td>"
     "<td><br>\r\n  12.05.2003<br>\r\n</td>"
-    "<td><a href=\"berichte/fest.htm\" target=\"_blank\">Sommer<b>fest</b><br>\r\n im Park</a></td></tr>\r\n"
+    "<td><a href=\"berichte/fest.htm\" target=\"_blank\">Sommer<b>fest</b><br>\r\n im "
+    "Park</a></td></tr>\r\n"
     "<tr><td>03.07.2003</td><td><a href=\"berichte/lauf.htm\">Stadtlauf</a></td></tr>\r\n"
     "</table></body></html>\r\n";
 

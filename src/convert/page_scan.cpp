@@ -1,7 +1,6 @@
 #include "convert/page_scan.h"
 
 #include "convert/site.h"
-
 #include "text/number_text.h"
 #include "text/search.h"
 

@@ -11,8 +11,8 @@
 // Where the scan of one yearly page stands. The page text must outlive it.
 struct PageScan {
   std::string_view page;
-  std::string anchor;  // "." and the page's year, as in ".2003"
-  int32_t resume;      // the next anchor search starts one byte after this
+  std::string anchor;      // "." and the page's year, as in ".2003"
+  int32_t resume;          // the next anchor search starts one byte after this
   EntrySearches searches;  // carried from entry to entry, so the scan stays linear
   int32_t taken = 0;       // where the anchor of the entry last found stands
   EntryFields entry;       // the entry last found

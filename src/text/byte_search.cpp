@@ -39,7 +39,6 @@ const char* first_byte(const char* begin, const char* end, char byte) {
   return static_cast<const char*>(std::memchr(at, byte, static_cast<size_t>(end - at)));
 }
 
-
 namespace {
 
 // The last `byte` in [begin, end), or null. The C library has no portable

@@ -112,7 +112,8 @@ void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_
   const std::string_view added = text.substr(memo.end, end - memo.end);
   if (memo.buffer.size() < old_length + added.size()) memo.buffer.resize(old_length + added.size());
   char* const kept = memo.buffer.data();
-  memo.length += collapse(kind, added, memo.build_in_tag, memo.build_after_space, kept + old_length);
+  memo.length +=
+      collapse(kind, added, memo.build_in_tag, memo.build_after_space, kept + old_length);
   memo.end = end;
   // Only the new bytes can move the trimmed end; if all of them are trimmed
   // away, it stays where it was.
@@ -126,8 +127,8 @@ void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_
 
 void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t begin) {
   if (begin == memo.front) return;
-  memo.front_index += collapse(kind, text.substr(memo.front, begin - memo.front),
-                               memo.front_in_tag, memo.front_after_space, nullptr);
+  memo.front_index += collapse(kind, text.substr(memo.front, begin - memo.front), memo.front_in_tag,
+                               memo.front_after_space, nullptr);
   memo.front = begin;
   // Drop what lies before the front once it is the larger part, so the memo
   // holds about one span and moving the front stays cheap.

@@ -3,7 +3,8 @@
 #include "text/byte_search.h"
 #include "text/search.h"
 
-int32_t find_from(SearchMemo& memo, int32_t start, std::string_view text, std::string_view pattern) {
+int32_t find_from(SearchMemo& memo, int32_t start, std::string_view text,
+                  std::string_view pattern) {
   if (start < 1) return 0;
   // The first occurrence at or after the last start is also the first at or
   // after any later start up to it; when there was none, there is none later.
@@ -20,8 +21,8 @@ int32_t find_back_from(SearchMemo& memo, std::string_view text, std::string_view
   // Going on from the last start, only occurrences that begin after it can
   // be newer than the last answer: search just the bytes that hold them.
   const bool going_on = memo.used && from >= memo.start;
-  const size_t found = last_occurrence(text, pattern, going_on ? static_cast<size_t>(memo.start) : 0,
-                                       static_cast<size_t>(from) - 1);
+  const size_t found = last_occurrence(
+      text, pattern, going_on ? static_cast<size_t>(memo.start) : 0, static_cast<size_t>(from) - 1);
   if (found != std::string_view::npos) {
     memo.found = static_cast<int32_t>(found + 1);
   } else if (!going_on) {

@@ -24,7 +24,8 @@ TEST(ExtractEntryTest, TakesTheFieldsOfARow) {
 TEST(ExtractEntryTest, RowWithoutPictureTakesTheNearestEarlierOne) {
   const int32_t anchor = find_from(1, kPage2003, "03.07.2003") + 5;
   const auto [entry, resume] = extract_entry(kPage2003, anchor);
-  EXPECT_EQ(entry, (ReportEntry{"03.07.2003", "Stadtlauf", "berichte/lauf.htm", "bilder/fest.jpg"}));
+  EXPECT_EQ(entry,
+            (ReportEntry{"03.07.2003", "Stadtlauf", "berichte/lauf.htm", "bilder/fest.jpg"}));
 }
 
 struct RowCase {
@@ -61,12 +62,14 @@ const RowCase kRowCases[] = {
      "<img src=\" bilder/\r\n  a b.jpg \"><td>1.1.2003</td><a href=\"l\">T</a>",
      {"1.1.2003", "T", "l", "bilder/ a b.jpg"}},
     {"a greater-than sign in a title is dropped",
-     "<td>1.1.2003</td><a href=\"l\">a > b</a>", {"1.1.2003", "a b", "l", ""}},
+     "<td>1.1.2003</td><a href=\"l\">a > b</a>",
+     {"1.1.2003", "a b", "l", ""}},
     {"entities stay as they are",
      "<td>1.1.2003</td><a href=\"l\">Kaffee &amp; Kuchen</a>",
      {"1.1.2003", "Kaffee &amp; Kuchen", "l", ""}},
     {"the first quoted value of the link tag is the link",
-     "<td>1.1.2003</td><a class=\"neu\" href=\"l\">T</a>", {"1.1.2003", "T", "neu", ""}},
+     "<td>1.1.2003</td><a class=\"neu\" href=\"l\">T</a>",
+     {"1.1.2003", "T", "neu", ""}},
     {"a line break in the link is kept",
      "<td>1.1.2003</td><a href=\"berichte/\r\nfest.htm\">T</a>",
      {"1.1.2003", "T", "berichte/\r\nfest.htm", ""}},
@@ -74,22 +77,30 @@ const RowCase kRowCases[] = {
      "<td>1.1.2003</td><a href=\"l\">\r\n\tSommer\r\n\tfest  im\r\n   Park\r\n</a>",
      {"1.1.2003", "Sommerfest im Park", "l", ""}},
     {"NUL bytes in a title are kept",
-     "<td>1.1.2003</td><a href=\"l\">a\0b</a>"s, {"1.1.2003", "a\0b"s, "l", ""}},
+     "<td>1.1.2003</td><a href=\"l\">a\0b</a>"s,
+     {"1.1.2003", "a\0b"s, "l", ""}},
     {"no closing link tag leaves the title empty but takes the link",
-     "<td>1.1.2003</td><a href=\"l\">T", {"1.1.2003", "", "l", ""}},
+     "<td>1.1.2003</td><a href=\"l\">T",
+     {"1.1.2003", "", "l", ""}},
     {"no link tag leaves title and link empty",
-     "<td>1.1.2003</td><p>\"quoted\"</p>", {"1.1.2003", "", "", ""}},
+     "<td>1.1.2003</td><p>\"quoted\"</p>",
+     {"1.1.2003", "", "", ""}},
     {"a link without its closing quote gives the empty link",
-     "<td>1.1.2003</td><a href=\"l>T</a>", {"1.1.2003", "T", "", ""}},
+     "<td>1.1.2003</td><a href=\"l>T</a>",
+     {"1.1.2003", "T", "", ""}},
     {"no greater-than sign before the anchor: the date runs from the page's start",
-     "Stand 1.1.2003<a href=\"l\">T</a>", {"Stand 1.1.2003", "T", "l", ""}},
+     "Stand 1.1.2003<a href=\"l\">T</a>",
+     {"Stand 1.1.2003", "T", "l", ""}},
     {"no less-than sign after the anchor: the date runs to the page's end",
-     "<td>1.1.2003 und\r\n mehr", {"1.1.2003 und mehr", "", "", ""}},
+     "<td>1.1.2003 und\r\n mehr",
+     {"1.1.2003 und mehr", "", "", ""}},
     {"no tag at all: the date is the whole page", "  1.1.2003  ", {"1.1.2003", "", "", ""}},
     {"picture tag without a closing quote gives the empty image",
-     "<img src=\"x.jpg><td>1.1.2003</td>", {"1.1.2003", "", "", ""}},
+     "<img src=\"x.jpg><td>1.1.2003</td>",
+     {"1.1.2003", "", "", ""}},
     {"picture tag without src gives the empty image",
-     "<img alt><td>1.1.2003</td><a href=\"l\">T</a>", {"1.1.2003", "T", "l", ""}},
+     "<img alt><td>1.1.2003</td><a href=\"l\">T</a>",
+     {"1.1.2003", "T", "l", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExtractRowTest, testing::ValuesIn(kRowCases));

@@ -42,14 +42,18 @@ TEST(PageScanTest, WhereTheScanStartsAndWhatCountsAsAnAnchor) {
   };
   const Case cases[] = {
       {"a page without table is scanned from its first byte",
-       "<td>1.1.2003</td><a href=\"l\">T</a>", {"1.1.2003"}},
-      {"a capital TABLE is no marker", "<TABLE><td>1.1.2003</td><a href=\"l\">T</a></TABLE>",
+       "<td>1.1.2003</td><a href=\"l\">T</a>",
+       {"1.1.2003"}},
+      {"a capital TABLE is no marker",
+       "<TABLE><td>1.1.2003</td><a href=\"l\">T</a></TABLE>",
        {"1.1.2003"}},
       {"an anchor before the table gives nothing",
-       "<p>Stand 1.1.2003</p><table><td>kein Datum</td></table>", {}},
+       "<p>Stand 1.1.2003</p><table><td>kein Datum</td></table>",
+       {}},
       {"entries of another year give nothing", "<table><td>1.1.2004</td><a href=\"l\">T</a>", {}},
       {"the marker may stand inside a word",
-       "<p>1.1.2003</p> Stable <td>2.2.2003</td><a href=\"l\">T</a>", {"2.2.2003"}},
+       "<p>1.1.2003</p> Stable <td>2.2.2003</td><a href=\"l\">T</a>",
+       {"2.2.2003"}},
       {"two dates in one cell give one entry",
        "<table><td>12.05.2003 - 14.05.2003</td><a href=\"l\">T</a>",
        {"12.05.2003 - 14.05.2003"}},
@@ -57,7 +61,8 @@ TEST(PageScanTest, WhereTheScanStartsAndWhatCountsAsAnAnchor) {
        "<table><td>1.1.2003</td><a href=\"l\">.2003</a><td>2.2.2003</td><a href=\"m\">T</a>",
        {"1.1.2003", "2.2.2003"}},
       {"an entry whose link is not found still lets later entries through",
-       "<table><td>1.1.2003</td><td>2.2.2003</td>", {"1.1.2003", "2.2.2003"}},
+       "<table><td>1.1.2003</td><td>2.2.2003</td>",
+       {"1.1.2003", "2.2.2003"}},
       {"an anchor in the page's last bytes", "<table>x.2003", {"x.2003"}},
   };
   for (const Case& c : cases) EXPECT_EQ(dates_on(c.page, 2003), c.expected) << c.what;

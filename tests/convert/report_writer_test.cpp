@@ -1,6 +1,7 @@
 #include "convert/report_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST(ReportWriterTest, WritesFourLinesAnEntryInOrder) {
   EXPECT_EQ(contents(path),
             "12.05.2003\r\nSommerfest\r\nberichte/fest.htm\r\nbilder/fest.jpg\r\n"
             ".2003\r\n\r\n\r\n\r\n"
-            "1.1.2003\r\n" + large + "\r\nx\ny\r\na\0b\r\n"s + many);
+            "1.1.2003\r\n" +
+                large + "\r\nx\ny\r\na\0b\r\n"s + many);
   std::remove(path.c_str());
 }
 

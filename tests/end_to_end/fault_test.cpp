@@ -4,9 +4,8 @@
 // per failure naming the file and the reason, a failed page costing only
 // its own year, and never a crash or a hang.
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -67,7 +66,8 @@ std::vector<std::string> preload(const std::vector<std::string>& settings) {
 // How often one clean run calls each function.
 std::map<std::string, int> count_calls(const Archive& archive) {
   const std::string work = lay_out(archive);
-  const RunResult run = run_in(work, {kTool}, preload({"BERICHTE_FAULT_COUNTS=" + work + "/counts"}));
+  const RunResult run =
+      run_in(work, {kTool}, preload({"BERICHTE_FAULT_COUNTS=" + work + "/counts"}));
   EXPECT_EQ(run.status, 0) << run.err;
   std::map<std::string, int> counts;
   std::istringstream lines(read_file(work + "/counts"));
@@ -100,13 +100,13 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
     for (int call = 1; call <= calls; ++call) {
       for (const int error : {EIO, ENOSPC, EACCES}) {
         ++failure_points;
-        const std::string what = function + " call " + std::to_string(call) + " failing with " +
-                                 std::strerror(error);
+        const std::string what =
+            function + " call " + std::to_string(call) + " failing with " + std::strerror(error);
         const std::string work = lay_out(archive);
-        const RunResult run = run_in(
-            work, {kTool},
-            preload({"BERICHTE_FAULT_FUNCTION=" + function, "BERICHTE_FAULT_CALL=" + std::to_string(call),
-                     "BERICHTE_FAULT_ERRNO=" + std::to_string(error)}));
+        const RunResult run = run_in(work, {kTool},
+                                     preload({"BERICHTE_FAULT_FUNCTION=" + function,
+                                              "BERICHTE_FAULT_CALL=" + std::to_string(call),
+                                              "BERICHTE_FAULT_ERRNO=" + std::to_string(error)}));
         const std::string report_path = work + "/berichte.txt";
         struct stat info;
         const bool report_exists = stat(report_path.c_str(), &info) == 0;
@@ -194,7 +194,8 @@ TEST(FaultTest, PageThatCannotBeGivenMemoryIsRefused) {
   // 256 MiB of address space: enough for the tool, not for the page.
   const RunResult run = run_in(work, {"sh", "-c", "ulimit -v 262144 && exec \"$0\"", kTool});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2005) + ": not enough memory for the page\n");
+  EXPECT_EQ(run.err,
+            "berichte: cannot read " + page_name(2005) + ": not enough memory for the page\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             archive.reports.at(2003) + archive.reports.at(2007) + archive.reports.at(2013));
   remove_tree(work);

@@ -1,9 +1,8 @@
 #include "end_to_end/run_cases.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "end_to_end/run_tool.h"
 #include "fixtures.h"
@@ -19,8 +18,11 @@ const std::string kReport2003 =
 // Bytes from 128 up, a NUL in the title and a line break inside the link.
 const std::string kPage2005 =
     "<table><tr><td><img src=\"b/\xE4.jpg\"></td><td>1.2.2005</td>"
-    "<td><a href=\"x\r\ny.htm\">Gr\xFC\xDF" "e\0!</a></td></tr></table>"s;
-const std::string kReport2005 = "1.2.2005\r\nGr\xFC\xDF" "e\0!\r\nx\r\ny.htm\r\nb/\xE4.jpg\r\n"s;
+    "<td><a href=\"x\r\ny.htm\">Gr\xFC\xDF"
+    "e\0!</a></td></tr></table>"s;
+const std::string kReport2005 =
+    "1.2.2005\r\nGr\xFC\xDF"
+    "e\0!\r\nx\r\ny.htm\r\nb/\xE4.jpg\r\n"s;
 
 // Enough records to pass any output buffer.
 std::string many_rows(int count) {
@@ -84,10 +86,17 @@ void check_run(const RunCase& c, const Host& host, const std::string& work) {
   for (const int year : c.page_folders) ASSERT_EQ(mkdir(page_file(year).c_str(), 0755), 0);
   const std::string report = work + "/berichte.txt";
   switch (c.before) {
-    case Before::kNoReport: break;
-    case Before::kOldReport: write_file(report, "alter Bericht\r\n"); break;
-    case Before::kReportIsFolder: ASSERT_EQ(mkdir(report.c_str(), 0755), 0); break;
-    case Before::kReportOnFullDisk: ASSERT_EQ(symlink("/dev/full", report.c_str()), 0); break;
+    case Before::kNoReport:
+      break;
+    case Before::kOldReport:
+      write_file(report, "alter Bericht\r\n");
+      break;
+    case Before::kReportIsFolder:
+      ASSERT_EQ(mkdir(report.c_str(), 0755), 0);
+      break;
+    case Before::kReportOnFullDisk:
+      ASSERT_EQ(symlink("/dev/full", report.c_str()), 0);
+      break;
   }
 
   std::vector<std::string> command = host.command;

@@ -2,10 +2,9 @@
 // holds the pages under the site path. That path has no '/', so here it is
 // the name of a file in the working directory, backslashes and all.
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "end_to_end/run_cases.h"
 #include "end_to_end/run_tool.h"
@@ -21,8 +20,7 @@ TEST_P(RunTest, ReportAndStatus) {
   remove_tree(work);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(run_cases()),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(run_cases()), case_name);
 
 TEST(RunTest, UnreadablePageIsReported) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";

@@ -3,11 +3,11 @@
 // the one every Windows case ran, stripped, with no DLL beside it and the
 // project's version in its resource, and it converts the worked example.
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <dirent.h>
 #include <set>
 #include <string>
 
@@ -39,7 +39,8 @@ std::string utf16(const std::string& ascii) {
 
 uint32_t little_endian(const std::string& bytes, size_t at, int size) {
   uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  for (int i = size - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
@@ -62,14 +63,16 @@ class WindowsPackageTest : public testing::Test {
 };
 
 TEST_F(WindowsPackageTest, HoldsTheExecutableThatWasTestedAndItsReadMes) {
-  EXPECT_EQ(names_in(unpacked_), (std::set<std::string>{"berichte.exe", "LIESMICH.txt", "README.txt"}));
+  EXPECT_EQ(names_in(unpacked_),
+            (std::set<std::string>{"berichte.exe", "LIESMICH.txt", "README.txt"}));
   EXPECT_EQ(exe_, read_file(kWindowsExe)) << "the Windows cases ran another executable";
   for (const char* readme : {"/LIESMICH.txt", "/README.txt"}) {
     const std::string text = read_file(unpacked_ + readme);
     EXPECT_NE(text.find("E:\\Downloads\\Pelmora\\htdocs\\"), std::string::npos) << readme;
     EXPECT_NE(text.find("berichte " + kVersion + "\r\n"), std::string::npos) << readme;
     size_t bare = 0;
-    for (size_t i = 0; i < text.size(); ++i) bare += text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
+    for (size_t i = 0; i < text.size(); ++i)
+      bare += text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
     EXPECT_EQ(bare, 0u) << readme << " has line ends without a carriage return";
   }
 }
@@ -84,7 +87,8 @@ TEST_F(WindowsPackageTest, ExecutableIsStrippedSelfContainedAndVersioned) {
     EXPECT_EQ(exe_.find(dll), std::string::npos) << "needs " << dll;
   for (const std::string& text : {std::string("ProductName"), std::string("FileVersion"),
                                   std::string("berichte.exe"), kVersion})
-    EXPECT_NE(exe_.find(utf16(text)), std::string::npos) << "no " << text << " in the version resource";
+    EXPECT_NE(exe_.find(utf16(text)), std::string::npos)
+        << "no " << text << " in the version resource";
 }
 
 TEST_F(WindowsPackageTest, UnpackedExecutableConvertsTheWorkedExample) {

@@ -42,7 +42,6 @@ TEST_P(WindowsRunTest, ReportAndStatus) {
   remove_tree(drive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, WindowsRunTest, testing::ValuesIn(windows_cases()),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(Runs, WindowsRunTest, testing::ValuesIn(windows_cases()), case_name);
 
 }  // namespace

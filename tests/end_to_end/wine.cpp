@@ -1,9 +1,8 @@
 #include "end_to_end/wine.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "end_to_end/run_tool.h"
 

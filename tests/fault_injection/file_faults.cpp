@@ -25,7 +25,8 @@
 namespace {
 
 enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFileSize, kFunctions };
-const char* const kNames[kFunctions] = {"fopen", "fread", "fwrite", "fclose", "setvbuf", "file_size"};
+const char* const kNames[kFunctions] = {"fopen",  "fread",   "fwrite",
+                                        "fclose", "setvbuf", "file_size"};
 
 std::atomic<long> calls[kFunctions];
 std::FILE* failed_stream = nullptr;  // the stream whose read or write failed
@@ -123,7 +124,8 @@ int setvbuf(std::FILE* stream, char* buffer, int mode, size_t size) {
 std::uintmax_t std::filesystem::file_size(const std::filesystem::path& path,
                                           std::error_code& error) noexcept {
   using Real = std::uintmax_t (*)(const std::filesystem::path&, std::error_code&);
-  static auto real = next_function<Real>("_ZNSt10filesystem9file_sizeERKNS_7__cxx114pathERSt10error_code");
+  static auto real =
+      next_function<Real>("_ZNSt10filesystem9file_sizeERKNS_7__cxx114pathERSt10error_code");
   if (const int fault = fault_for(kFileSize)) {
     error.assign(fault, std::generic_category());
     return static_cast<std::uintmax_t>(-1);

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t records = 0;
   for (;;) {
     const int64_t resume_before = scan.resume;
-    const size_t taken = page.find(anchor, static_cast<size_t>(std::max<int64_t>(resume_before, 0)));
+    const size_t taken =
+        page.find(anchor, static_cast<size_t>(std::max<int64_t>(resume_before, 0)));
     const EntryFields* fields = next_entry(scan);
     if (!fields) {
       check(taken == std::string_view::npos, "an anchor after the resume position was left");
@@ -75,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ReportEntry entry = to_report_entry(*fields);
     check(records < literal_entries.size(), "more entries than the literal scan");
     const literal::ScannedEntry& expected = literal_entries[records];
-    check(scan.taken == expected.anchor && entry == expected.entry &&
-              scan.resume == expected.resume,
-          "another anchor, field or resume position than the literal scan");
+    check(
+        scan.taken == expected.anchor && entry == expected.entry && scan.resume == expected.resume,
+        "another anchor, field or resume position than the literal scan");
     ++records;
     check(records <= anchors, "more records than anchors after the table marker");
     check(taken != std::string_view::npos && taken >= first_search &&

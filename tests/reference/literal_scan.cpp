@@ -95,9 +95,12 @@ std::pair<ReportEntry, int32_t> extract_entry(const std::string& T, int32_t P) {
     bool in_tag = false;
     for (int32_t k = A1; k <= A2; ++k) {
       const char byte = T[static_cast<size_t>(k - 1)];
-      if (byte == '<') in_tag = true;
-      else if (byte == '>') in_tag = false;
-      else if (!in_tag) title += byte;
+      if (byte == '<')
+        in_tag = true;
+      else if (byte == '>')
+        in_tag = false;
+      else if (!in_tag)
+        title += byte;
     }
     entry.title = clean_field(title);
   }
@@ -107,7 +110,8 @@ std::pair<ReportEntry, int32_t> extract_entry(const std::string& T, int32_t P) {
   if (K1 == 0 || K2 == 0) return {entry, P};
   entry.link = slice(T, K1 + 1, K2 - K1 - 1);
   const int64_t resume = static_cast<int64_t>(K2) + 5;
-  return {entry, static_cast<int32_t>(std::min<int64_t>(resume, std::numeric_limits<int32_t>::max()))};
+  return {entry,
+          static_cast<int32_t>(std::min<int64_t>(resume, std::numeric_limits<int32_t>::max()))};
 }
 
 std::vector<ScannedEntry> scan_page(const std::string& page, int32_t year) {

@@ -32,7 +32,8 @@ void expect_same_scan(const std::string& what, const std::string& page, int32_t 
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_EQ(scanned[i].anchor, expected[i].anchor) << what << ", entry " << i;
     ASSERT_EQ(scanned[i].entry, expected[i].entry) << what << ", anchor at " << expected[i].anchor;
-    ASSERT_EQ(scanned[i].resume, expected[i].resume) << what << ", anchor at " << expected[i].anchor;
+    ASSERT_EQ(scanned[i].resume, expected[i].resume)
+        << what << ", anchor at " << expected[i].anchor;
   }
 }
 
@@ -65,7 +66,8 @@ TEST(LiteralScanTest, PagesWhereEntriesShareAField) {
       {"shared date", PageShape::kSharedDate},
       {"growing date", PageShape::kGrowingDate},
   };
-  for (const auto& [what, shape] : shapes) expect_same_scan(what, shaped_page(shape, 1 << 11), 2003);
+  for (const auto& [what, shape] : shapes)
+    expect_same_scan(what, shaped_page(shape, 1 << 11), 2003);
 }
 
 TEST(LiteralScanTest, FieldsThatShareBytesAtTheirEdges) {

@@ -24,7 +24,10 @@ TEST(CleanFieldTest, DeletesBreaksCollapsesSpacesAndTrims) {
       {"  12.05.2003\r\n", "12.05.2003"},
       {"a \n b", "a b"},
       {"a      b", "a b"},
-      {"&amp; Gr\xFC\xDF" "e\v", "&amp; Gr\xFC\xDF" "e\v"},
+      {"&amp; Gr\xFC\xDF"
+       "e\v",
+       "&amp; Gr\xFC\xDF"
+       "e\v"},
       {"", ""},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(clean_field(text), expected);

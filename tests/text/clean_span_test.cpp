@@ -15,9 +15,12 @@ std::string outside_tags(const std::string& bytes) {
   std::string kept;
   bool in_tag = false;
   for (const char byte : bytes) {
-    if (byte == '<') in_tag = true;
-    else if (byte == '>') in_tag = false;
-    else if (!in_tag) kept += byte;
+    if (byte == '<')
+      in_tag = true;
+    else if (byte == '>')
+      in_tag = false;
+    else if (!in_tag)
+      kept += byte;
   }
   return kept;
 }

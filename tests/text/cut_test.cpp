@@ -17,11 +17,26 @@ TEST(SliceTest, AnswersEveryEdge) {
   // The last rows are starts and counts at the ends of their range, which
   // must neither overflow nor reach outside the text.
   const Case cases[] = {
-      {3, 2, "cd"},           {3, -1, "cdef"},     {6, -1, "f"},          {3, -7, "cdef"},
-      {5, 10, "ef"},          {1, -6, "abcdef"},   {0, 3, ""},            {7, 1, ""},
-      {2, 0, ""},             {-1, 3, ""},         {1, kMax, "abcdef"},   {6, kMax, "f"},
-      {3, kMax - 1, "cdef"},  {1, kMin, "abcdef"}, {2, kMin + 1, "bcdef"}, {kMax, 1, ""},
-      {kMax, kMax, ""},       {kMax, kMin, ""},    {kMin, kMax, ""},      {kMin, -1, ""},
+      {3, 2, "cd"},
+      {3, -1, "cdef"},
+      {6, -1, "f"},
+      {3, -7, "cdef"},
+      {5, 10, "ef"},
+      {1, -6, "abcdef"},
+      {0, 3, ""},
+      {7, 1, ""},
+      {2, 0, ""},
+      {-1, 3, ""},
+      {1, kMax, "abcdef"},
+      {6, kMax, "f"},
+      {3, kMax - 1, "cdef"},
+      {1, kMin, "abcdef"},
+      {2, kMin + 1, "bcdef"},
+      {kMax, 1, ""},
+      {kMax, kMax, ""},
+      {kMax, kMin, ""},
+      {kMin, kMax, ""},
+      {kMin, -1, ""},
       {kMax - 1, -1, ""},
   };
   for (const Case& c : cases) {
@@ -53,7 +68,10 @@ TEST(TrimSpacesTest, DropsSpacesInFrontAndSpacesAndNulsBehind) {
       {"\0 "s, ""},
       {" \0 \0"s, ""},
       {"a\n", "a\n"},
-      {"\xA0" "a\xA0", "\xA0" "a\xA0"},
+      {"\xA0"
+       "a\xA0",
+       "\xA0"
+       "a\xA0"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(trim_spaces(text), expected);
 }

@@ -27,7 +27,8 @@ TEST(SearchMemoTest, AnswersAsTheSearchWithoutMemo) {
                      : static_cast<int32_t>(random() % (length + 4)) - 2;
       ASSERT_EQ(find_from(forward, start, text, pattern), find_from(start, text, pattern))
           << "'" << text << "' '" << pattern << "' from " << start;
-      ASSERT_EQ(find_back_from(backward, text, pattern, start), find_back_from(text, pattern, start))
+      ASSERT_EQ(find_back_from(backward, text, pattern, start),
+                find_back_from(text, pattern, start))
           << "'" << text << "' '" << pattern << "' back from " << start;
     }
   }
@@ -41,7 +42,8 @@ TEST(SearchMemoTest, ExtremeStartsAnswerAsWithoutMemo) {
       find_from(forward, first, "abcab", "ab");
       find_back_from(backward, "abcab", "ab", first);
       EXPECT_EQ(find_from(forward, second, "abcab", "ab"), find_from(second, "abcab", "ab"));
-      EXPECT_EQ(find_back_from(backward, "abcab", "ab", second), find_back_from("abcab", "ab", second));
+      EXPECT_EQ(find_back_from(backward, "abcab", "ab", second),
+                find_back_from("abcab", "ab", second));
     }
   }
 }
