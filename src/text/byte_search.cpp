@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/byte_words.h"
+
 namespace {
 
 bool rest_matches(const char* at, std::string_view pattern) {
@@ -11,11 +13,8 @@ bool rest_matches(const char* at, std::string_view pattern) {
   return true;
 }
 
-constexpr uint64_t kOnes = 0x0101010101010101u;
-constexpr uint64_t kHighBits = 0x8080808080808080u;
-
-// Whether one of the eight bytes of `word` is zero (exact as a yes or no).
-bool has_zero_byte(uint64_t word) { return ((word - kOnes) & ~word & kHighBits) != 0; }
+// Whether one of the eight bytes of `word` is zero.
+bool has_zero_byte(uint64_t word) { return has_byte_below(word, 1); }
 
 }  // namespace
 
@@ -24,13 +23,11 @@ bool has_zero_byte(uint64_t word) { return ((word - kOnes) & ~word & kHighBits) 
 // look.
 const char* first_byte(const char* begin, const char* end, char byte) {
   constexpr ptrdiff_t kNearBytes = 64;
-  const uint64_t spread = kOnes * static_cast<unsigned char>(byte);
+  const uint64_t spread = spread_byte(static_cast<unsigned char>(byte));
   const char* at = begin;
   const char* const near_end = end - begin > kNearBytes ? begin + kNearBytes : end;
   for (; near_end - at >= 8; at += 8) {
-    uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    if (has_zero_byte(word ^ spread)) {
+    if (has_zero_byte(load_word(at) ^ spread)) {
       for (const char* const word_end = at + 8; at < word_end; ++at)
         if (*at == byte) return at;
     }
@@ -45,11 +42,9 @@ namespace {
 // backward memchr; this looks at eight bytes at a time, which is what
 // makes searching back over a row without a match cheap.
 const char* last_byte(const char* begin, const char* end, char byte) {
-  const uint64_t spread = kOnes * static_cast<unsigned char>(byte);
+  const uint64_t spread = spread_byte(static_cast<unsigned char>(byte));
   while (end - begin >= 8) {
-    uint64_t word;
-    std::memcpy(&word, end - 8, sizeof word);
-    if (has_zero_byte(word ^ spread)) {
+    if (has_zero_byte(load_word(end - 8) ^ spread)) {
       for (const char* at = end; at-- > end - 8;)
         if (*at == byte) return at;
     }

@@ -5,21 +5,12 @@
 #include <cstring>
 
 #include "text/byte_search.h"
+#include "text/byte_words.h"
 
 namespace {
 
 // The kept text is not trimmed; these bytes are what trimming drops at the back.
 bool trimmed_at_back(char byte) { return byte == ' ' || byte == '\0'; }
-
-constexpr uint64_t kOnes = 0x0101010101010101u;
-constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
-
-// 0x80 in each byte of `word` that is zero, 0 in the others.
-uint64_t zero_bytes(uint64_t word) { return ~(((word & kLowBits) + kLowBits) | word | kLowBits); }
-
-uint64_t bytes_equal_to(uint64_t word, char byte) {
-  return zero_bytes(word ^ (kOnes * static_cast<unsigned char>(byte)));
-}
 
 // Whether the eight bytes at `at` go through the normaliser unchanged when
 // `after_space` says whether a space was kept last: no byte below a space,
@@ -28,11 +19,10 @@ uint64_t bytes_equal_to(uint64_t word, char byte) {
 // is copied eight bytes at a time.
 template <bool kDropTags>
 bool word_kept_whole(const char* at, bool after_space) {
-  uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  const uint64_t below_space = (word - kOnes * 0x20) & ~word & ~kLowBits;
+  const uint64_t word = load_word(at);
+  if (has_byte_below(word, ' ')) return false;
   const uint64_t spaces = bytes_equal_to(word, ' ');
-  uint64_t stoppers = below_space | (spaces & (spaces << 8));
+  uint64_t stoppers = spaces & (spaces << 8);
   if (kDropTags) stoppers |= bytes_equal_to(word, '<') | bytes_equal_to(word, '>');
   return stoppers == 0 && !(after_space && at[0] == ' ');
 }

@@ -1,0 +1,41 @@
+#ifndef BERICHTE_TEXT_BYTE_WORDS_H_
+#define BERICHTE_TEXT_BYTE_WORDS_H_
+
+#include <cstdint>
+#include <cstring>
+
+// Tests on eight bytes at once, held in one 64-bit word, in plain C++ for
+// every host: the searches and the normaliser look at a page's bytes this
+// way where most of them are of no interest.
+
+inline constexpr uint64_t kEveryByte = 0x0101010101010101u;
+inline constexpr uint64_t kHighBits = 0x8080808080808080u;
+
+// The eight bytes at `at`, in the host's order.
+inline uint64_t load_word(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// `byte` in each of the eight bytes.
+inline uint64_t spread_byte(unsigned char byte) { return kEveryByte * byte; }
+
+// Whether one of the eight bytes of `word` is below `limit` (at most 128):
+// exact as a yes or no, not in which byte.
+inline bool has_byte_below(uint64_t word, unsigned char limit) {
+  return ((word - spread_byte(limit)) & ~word & kHighBits) != 0;
+}
+
+// 0x80 in each byte of `word` that is zero, 0 in the others.
+inline uint64_t zero_bytes(uint64_t word) {
+  constexpr uint64_t kLowBits = ~kHighBits;
+  return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+}
+
+// 0x80 in each byte of `word` that equals `byte`, 0 in the others.
+inline uint64_t bytes_equal_to(uint64_t word, char byte) {
+  return zero_bytes(word ^ spread_byte(static_cast<unsigned char>(byte)));
+}
+
+#endif  // BERICHTE_TEXT_BYTE_WORDS_H_
