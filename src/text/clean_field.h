@@ -11,7 +11,4 @@
 // Runs in time linear in the length of the field.
 std::string clean_field(std::string_view text);
 
-// The same, into `field`, whose storage is reused. `text` must not lie in it.
-void assign_clean_field(std::string& field, std::string_view text);
-
 #endif  // BERICHTE_TEXT_CLEAN_FIELD_H_

@@ -17,12 +17,10 @@ std::string left_part(std::string_view text, int32_t count) {
   return std::string(text.substr(0, static_cast<size_t>(count)));
 }
 
-std::string_view trim_spaces_view(std::string_view text) {
+std::string trim_spaces(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size() && text[begin] == ' ') ++begin;
   size_t end = text.size();
   while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
-  return text.substr(begin, end - begin);
+  return std::string(text.substr(begin, end - begin));
 }
-
-std::string trim_spaces(std::string_view text) { return std::string(trim_spaces_view(text)); }

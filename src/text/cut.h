@@ -19,7 +19,5 @@ std::string left_part(std::string_view text, int32_t count);
 // Drops spaces from the front, and spaces and NULs from the back. Any other
 // byte stops the dropping, a NUL at the front as well.
 std::string trim_spaces(std::string_view text);
-// The same bytes, as a view into `text`.
-std::string_view trim_spaces_view(std::string_view text);
 
 #endif  // BERICHTE_TEXT_CUT_H_
