@@ -74,6 +74,20 @@ std::string clean_field(std::string text) {
   return trim_spaces(text);
 }
 
+std::string outside_tags(const std::string& bytes) {
+  std::string kept;
+  bool in_tag = false;
+  for (const char byte : bytes) {
+    if (byte == '<')
+      in_tag = true;
+    else if (byte == '>')
+      in_tag = false;
+    else if (!in_tag)
+      kept += byte;
+  }
+  return kept;
+}
+
 std::pair<ReportEntry, int32_t> extract_entry(const std::string& T, int32_t P) {
   const std::string DQ = "\"";
   ReportEntry entry;
@@ -90,20 +104,7 @@ std::pair<ReportEntry, int32_t> extract_entry(const std::string& T, int32_t P) {
 
   const int32_t A1 = find_from(D2, T, "<a ");
   const int32_t A2 = find_from(A1, T, "</a>");
-  if (A1 > 0 && A2 > 0) {
-    std::string title;
-    bool in_tag = false;
-    for (int32_t k = A1; k <= A2; ++k) {
-      const char byte = T[static_cast<size_t>(k - 1)];
-      if (byte == '<')
-        in_tag = true;
-      else if (byte == '>')
-        in_tag = false;
-      else if (!in_tag)
-        title += byte;
-    }
-    entry.title = clean_field(title);
-  }
+  if (A1 > 0 && A2 > 0) entry.title = clean_field(outside_tags(slice(T, A1, A2 - A1 + 1)));
 
   const int32_t K1 = find_from(A1, T, DQ);
   const int32_t K2 = K1 > 0 ? find_from(K1 + 1, T, DQ) : 0;

@@ -24,6 +24,10 @@ std::string replace_all(std::string text, const std::string& pattern,
                         const std::string& replacement);
 std::string clean_field(std::string text);
 
+// The bytes outside tags, as the title scan takes them: a '<' enters a tag,
+// a '>' leaves it, and neither is kept.
+std::string outside_tags(const std::string& bytes);
+
 // One entry by the chain of searches around the anchor at `anchor`, and the
 // resume position.
 std::pair<ReportEntry, int32_t> extract_entry(const std::string& page, int32_t anchor);

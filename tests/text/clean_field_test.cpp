@@ -4,10 +4,8 @@
 
 #include <string>
 
+#include "reference/literal_scan.h"
 #include "text/all_texts.h"
-#include "text/cut.h"
-#include "text/replace_all.h"
-#include "text/search.h"
 
 namespace {
 
@@ -33,19 +31,9 @@ TEST(CleanFieldTest, DeletesBreaksCollapsesSpacesAndTrims) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(clean_field(text), expected);
 }
 
-// The normalisation as a chain of whole-text rewrites, halving runs of
-// spaces until none is left.
-std::string clean_by_rewrites(std::string text) {
-  text = replace_all(text, "\n", "");
-  text = replace_all(text, "\r", "");
-  text = replace_all(text, "\t", "");
-  while (find_from(1, text, "  ") > 0) text = replace_all(text, "  ", " ");
-  return trim_spaces(text);
-}
-
 TEST(CleanFieldTest, AgreesWithWholeTextRewrites) {
   for (const std::string& text : all_texts(std::string_view(" \t\n\r\0a", 6), 6))
-    ASSERT_EQ(clean_field(text), clean_by_rewrites(text)) << testing::PrintToString(text);
+    ASSERT_EQ(clean_field(text), literal::clean_field(text)) << testing::PrintToString(text);
 }
 
 }  // namespace

@@ -5,29 +5,13 @@
 #include <random>
 #include <string>
 
-#include "text/clean_field.h"
+#include "reference/literal_scan.h"
 
 namespace {
 
-// The bytes outside tags as the title scan takes them: a '<' enters a tag,
-// a '>' leaves it, and neither is kept.
-std::string outside_tags(const std::string& bytes) {
-  std::string kept;
-  bool in_tag = false;
-  for (const char byte : bytes) {
-    if (byte == '<')
-      in_tag = true;
-    else if (byte == '>')
-      in_tag = false;
-    else if (!in_tag)
-      kept += byte;
-  }
-  return kept;
-}
-
 std::string expected_field(SpanBytes kind, const std::string& text, size_t begin, size_t end) {
   const std::string bytes = text.substr(begin, end - begin);
-  return clean_field(kind == SpanBytes::kAll ? bytes : outside_tags(bytes));
+  return literal::clean_field(kind == SpanBytes::kAll ? bytes : literal::outside_tags(bytes));
 }
 
 // Runs of spans through one memo must answer exactly as normalising each

@@ -4,24 +4,10 @@
 
 #include <string>
 
+#include "reference/literal_scan.h"
 #include "text/all_texts.h"
-#include "text/cut.h"
-#include "text/search.h"
 
 namespace {
-
-// The rewrite done one occurrence at a time, re-cutting the whole text each
-// time: slow, but the plainest statement of what the result must be.
-std::string replace_one_by_one(std::string text, const std::string& pattern,
-                               const std::string& replacement) {
-  int32_t search = 1;
-  for (int32_t found; (found = find_from(search, text, pattern)) != 0;) {
-    text = left_part(text, found - 1) + replacement +
-           slice(text, found + static_cast<int32_t>(pattern.size()), -1);
-    search = found + static_cast<int32_t>(replacement.size());
-  }
-  return text;
-}
 
 TEST(ReplaceAllTest, ReplacesLeftToRightWithoutRevisitingJoins) {
   struct Case {
@@ -44,7 +30,7 @@ TEST(ReplaceAllTest, AgreesWithOneByOneRewrite) {
   for (const std::string& text : all_texts("ab ", 8))
     for (const auto& [pattern, replacement] : rules)
       ASSERT_EQ(replace_all(text, pattern, replacement),
-                replace_one_by_one(text, pattern, replacement))
+                literal::replace_all(text, pattern, replacement))
           << "'" << text << "' '" << pattern << "' -> '" << replacement << "'";
 }
 
