@@ -5,7 +5,10 @@
 #   need_packages test       all the test suite uses (GoogleTest, Google
 #                            Benchmark, and MinGW-w64 with Wine for the
 #                            Windows cases unless BERICHTE_WINDOWS_TESTS=OFF)
-#   need_packages ci         clang with its fuzzing and sanitizer runtimes too
+#   need_packages sanitize   GoogleTest, Google Benchmark and clang with its
+#                            fuzzing and sanitizer runtimes, for the
+#                            sanitized tree and the fuzzer
+#   need_packages ci         all of these
 #
 # Missing packages are installed with apt-get, as root or through sudo;
 # where neither can be done, one line names them and the script exits 1.
@@ -30,13 +33,11 @@ package_present() {
 
 packages_for() {
   local packages="cmake make g++"
-  case "$1" in
-    test | ci)
-      packages+=" libgtest-dev libbenchmark-dev"
-      [ "${BERICHTE_WINDOWS_TESTS:-ON}" = OFF ] || packages+=" g++-mingw-w64-x86-64 wine wine64"
-      ;;
-  esac
-  [ "$1" = ci ] && packages+=" clang libclang-rt-dev"
+  [ "$1" = sample ] || packages+=" libgtest-dev libbenchmark-dev"
+  if [ "$1" = test ] || [ "$1" = ci ]; then
+    [ "${BERICHTE_WINDOWS_TESTS:-ON}" = OFF ] || packages+=" g++-mingw-w64-x86-64 wine wine64"
+  fi
+  if [ "$1" = sanitize ] || [ "$1" = ci ]; then packages+=" clang libclang-rt-dev"; fi
   echo "$packages"
 }
 
