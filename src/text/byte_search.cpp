@@ -16,6 +16,57 @@ bool rest_matches(const char* at, std::string_view pattern) {
 // Whether one of the eight bytes of `word` is zero.
 bool has_zero_byte(uint64_t word) { return has_byte_below(word, 1); }
 
+// 0x80 in the bytes of `word` that are zero, and maybe in some bytes above
+// a zero one: never missing one, which is all a filter needs.
+uint64_t zero_bytes_or_more(uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
+
+// Whether `first` followed by `second` may begin at one of the eight places
+// from `at`; `at + 8` must be readable.
+bool may_hold_pair(const char* at, uint64_t firsts, uint64_t seconds) {
+  return (zero_bytes_or_more(load_word(at) ^ firsts) &
+          zero_bytes_or_more(load_word(at + 1) ^ seconds)) != 0;
+}
+
+bool pair_at(const char* at, char first, char second) { return at[0] == first && at[1] == second; }
+
+// The first place in [at, end) where `first` is followed by `second`, or
+// null; the byte at `end` must be readable.
+const char* first_pair(const char* at, const char* end, char first, char second) {
+  const uint64_t firsts = spread_byte(static_cast<unsigned char>(first));
+  const uint64_t seconds = spread_byte(static_cast<unsigned char>(second));
+  for (; end - at >= 8; at += 8) {
+    if (!may_hold_pair(at, firsts, seconds)) continue;
+    for (const char* const word_end = at + 8; at < word_end; ++at)
+      if (pair_at(at, first, second)) return at;
+    at -= 8;
+  }
+  for (; at < end; ++at)
+    if (pair_at(at, first, second)) return at;
+  return nullptr;
+}
+
+// The last place in [begin, end) where `first` is followed by `second`, or
+// null; the byte at `end` must be readable.
+const char* last_pair(const char* begin, const char* end, char first, char second) {
+  const uint64_t firsts = spread_byte(static_cast<unsigned char>(first));
+  const uint64_t seconds = spread_byte(static_cast<unsigned char>(second));
+  for (; end - begin >= 8; end -= 8) {
+    if (!may_hold_pair(end - 8, firsts, seconds)) continue;
+    for (const char* at = end; at-- > end - 8;)
+      if (pair_at(at, first, second)) return at;
+  }
+  while (end > begin)
+    if (pair_at(--end, first, second)) return end;
+  return nullptr;
+}
+
+// Where a pattern's first byte is common on a page ('<', '.', 't') its
+// first two bytes together are rare. A search starts with the first byte
+// alone, which is quickest when it finds the pattern soon; after this many
+// false starts it looks for both bytes, eight places at a time, and no
+// longer stops at every '<'.
+constexpr int kFalseStartsBeforePairs = 8;
+
 }  // namespace
 
 // Most searches of a row find their byte within a few dozen bytes: looking
@@ -63,11 +114,13 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
   const char* const data = text.data();
   const char* at = data + from;
   const char* const end = data + (text.size() - pattern.size()) + 1;  // past the last fit
-  while ((at = first_byte(at, end, pattern[0])) != nullptr) {
+  for (int false_starts = 0;; ++false_starts, ++at) {
+    at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
+             ? first_pair(at, end, pattern[0], pattern[1])
+             : first_byte(at, end, pattern[0]);
+    if (at == nullptr) return std::string_view::npos;
     if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
-    ++at;
   }
-  return std::string_view::npos;
 }
 
 size_t last_occurrence(std::string_view text, std::string_view pattern, size_t low, size_t high) {
@@ -76,7 +129,12 @@ size_t last_occurrence(std::string_view text, std::string_view pattern, size_t l
   if (low > high) return std::string_view::npos;
   const char* const data = text.data();
   const char* end = data + high + 1;
-  for (const char* at; (at = last_byte(data + low, end, pattern[0])) != nullptr; end = at)
+  for (int false_starts = 0;; ++false_starts) {
+    const char* const at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
+                               ? last_pair(data + low, end, pattern[0], pattern[1])
+                               : last_byte(data + low, end, pattern[0]);
+    if (at == nullptr) return std::string_view::npos;
     if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
-  return std::string_view::npos;
+    end = at;
+  }
 }

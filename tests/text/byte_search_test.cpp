@@ -7,17 +7,20 @@
 
 namespace {
 
-// The byte searches look at eight bytes at a time, and only so far before
-// they hand over to the C library: every place of a match, on either side
-// of those bounds, must give the answer of the plain search.
+// The byte searches look at eight bytes at a time, only so far before they
+// hand over to the C library, and for both first bytes of a pattern after
+// many false starts: every place of a match, on either side of those
+// bounds, in text that is sparse or dense in the patterns' bytes, must give
+// the answer of the plain search.
 TEST(ByteSearchTest, AnswersAsThePlainSearchAtEveryPlace) {
   std::mt19937 random(2013);
   const std::string patterns[] = {"<", "<a ", "</a>", "<img", ".2003"};
   for (int round = 0; round < 4000; ++round) {
-    const size_t length = random() % 160;
+    const size_t length = random() % 300;
+    const bool dense = round % 2 == 0;
     std::string text;
-    // Mostly bytes that never match, with the patterns' bytes scattered in.
-    for (size_t i = 0; i < length; ++i) text += random() % 8 == 0 ? "<a/.2i>"[random() % 7] : 'x';
+    for (size_t i = 0; i < length; ++i)
+      text += dense || random() % 8 == 0 ? "<a/.2i0>"[random() % 8] : 'x';
     const std::string& pattern = patterns[random() % 5];
     if (length >= pattern.size() && random() % 2 == 0)
       text.replace(random() % (length - pattern.size() + 1), pattern.size(), pattern);
