@@ -90,7 +90,6 @@ size_t collapse(SpanBytes kind, std::string_view bytes, bool& in_tag, bool& afte
 }
 
 void start_over(CleanSpanMemo& memo, size_t begin) {
-  memo.used = true;
   memo.front = memo.end = begin;
   memo.length = memo.front_index = memo.kept_end = 0;
   memo.front_in_tag = memo.front_after_space = false;
@@ -135,9 +134,9 @@ void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
                             size_t begin, size_t end) {
   // A span that begins inside the kept bytes and ends at or after them is a
-  // tail of an extension of them; any other starts afresh.
-  if (!(memo.used && begin >= memo.front && begin < memo.end && end >= memo.end))
-    start_over(memo, begin);
+  // tail of an extension of them; any other starts afresh, as does the
+  // first, since nothing is kept yet.
+  if (!(begin >= memo.front && begin < memo.end && end >= memo.end)) start_over(memo, begin);
   if (end > memo.end) extend_to(memo, kind, text, end);
   advance_front_to(memo, kind, text, begin);
 

@@ -17,7 +17,6 @@
 // the normalised text of any tail is a piece of that, minus at most one
 // space at its front and the trimmed end.
 struct CleanSpanMemo {
-  bool used = false;
   size_t front = 0;  // where the last span began
   size_t end = 0;    // where the kept bytes end
   // The kept bytes, breaks deleted and space runs collapsed: the first

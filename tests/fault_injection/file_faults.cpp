@@ -47,6 +47,20 @@ int fault_for(Function function) {
   return std::atoi(error);
 }
 
+// A read or write that, when it is the one to fail, moves half of what it
+// was asked for and answers that short count, with the stream's error flag
+// set and errno saying why.
+template <typename Real, typename Buffer>
+size_t move_or_fail(Real real, Function function, Buffer buffer, size_t size, size_t count,
+                    std::FILE* stream) {
+  const int error = fault_for(function);
+  if (error == 0) return real(buffer, size, count, stream);
+  const size_t moved = real(buffer, size, count / 2, stream);
+  failed_stream = stream;
+  errno = error;
+  return moved;
+}
+
 struct CountsAtExit {
   ~CountsAtExit() {
     const char* path = std::getenv("BERICHTE_FAULT_COUNTS");
@@ -74,24 +88,12 @@ std::FILE* fopen(const char* path, const char* mode) {
 
 size_t fread(void* buffer, size_t size, size_t count, std::FILE* stream) {
   static auto real = next_function<size_t (*)(void*, size_t, size_t, std::FILE*)>("fread");
-  if (const int error = fault_for(kFread)) {
-    const size_t moved = real(buffer, size, count / 2, stream);
-    failed_stream = stream;
-    errno = error;
-    return moved;
-  }
-  return real(buffer, size, count, stream);
+  return move_or_fail(real, kFread, buffer, size, count, stream);
 }
 
 size_t fwrite(const void* buffer, size_t size, size_t count, std::FILE* stream) {
   static auto real = next_function<size_t (*)(const void*, size_t, size_t, std::FILE*)>("fwrite");
-  if (const int error = fault_for(kFwrite)) {
-    const size_t moved = real(buffer, size, count / 2, stream);
-    failed_stream = stream;
-    errno = error;
-    return moved;
-  }
-  return real(buffer, size, count, stream);
+  return move_or_fail(real, kFwrite, buffer, size, count, stream);
 }
 
 int ferror(std::FILE* stream) {
