@@ -36,8 +36,9 @@ const char* first_pair(const char* at, const char* end, char first, char second)
   const uint64_t seconds = spread_byte(static_cast<unsigned char>(second));
   for (; end - at >= 8; at += 8) {
     if (!may_hold_pair(at, firsts, seconds)) continue;
-    for (int i = 0; i < 8; ++i)
-      if (pair_at(at + i, first, second)) return at + i;
+    for (const char* const word_end = at + 8; at < word_end; ++at)
+      if (pair_at(at, first, second)) return at;
+    at -= 8;
   }
   for (; at < end; ++at)
     if (pair_at(at, first, second)) return at;
@@ -78,8 +79,8 @@ const char* first_byte(const char* begin, const char* end, char byte) {
   const char* const near_end = end - begin > kNearBytes ? begin + kNearBytes : end;
   for (; near_end - at >= 8; at += 8) {
     if (has_zero_byte(load_word(at) ^ spread)) {
-      for (int i = 0; i < 8; ++i)
-        if (at[i] == byte) return at + i;
+      for (const char* const word_end = at + 8; at < word_end; ++at)
+        if (*at == byte) return at;
     }
   }
   if (at == end) return nullptr;
