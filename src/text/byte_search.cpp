@@ -38,7 +38,7 @@ const char* first_pair(const char* at, const char* end, char first, char second)
     if (!may_hold_pair(at, firsts, seconds)) continue;
     for (const char* const word_end = at + 8; at < word_end; ++at)
       if (pair_at(at, first, second)) return at;
-    at -= 8;
+    at -= 8;  // the filter's false alarm: step on by the whole word
   }
   for (; at < end; ++at)
     if (pair_at(at, first, second)) return at;
