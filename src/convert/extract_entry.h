@@ -17,13 +17,20 @@
 // the last one stopped. Without it a page whose tags are in capitals, which
 // no search finds, is searched from every anchor to its start and its end.
 struct EntrySearches {
+  // The picture: the last "<img" at or before the anchor, the "src" after
+  // it, and the two quotes around its value.
   SearchMemo image_tag, image_src, image_open, image_close;
+  // The date run: the last '>' at or before the anchor, the first '<' at or
+  // after it.
   SearchMemo date_begin, date_end;
+  // The link: the "<a " after the date run, the "</a>" that ends its title,
+  // and the two quotes of its first quoted value.
   SearchMemo link_tag, link_end, link_open, link_close;
 
   // Entries whose fields share their bytes (one picture for many rows, many
   // anchors in one date run, many "<a " before one "</a>") normalise them
-  // once.
+  // once: the picture source between its quotes, the date run, and the
+  // title from its "<a " to its "</a>".
   CleanSpanMemo image, date, title;
 };
 

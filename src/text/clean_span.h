@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/normaliser.h"
+
 // Where many entries share the bytes of one field (a picture source, a
 // date run, a title up to one "</a>"), normalising each afresh costs the
 // span's size per entry while the report may stay small. This memo
@@ -16,31 +18,37 @@
 // deleted and each run of spaces collapsed into one, but not yet trimmed:
 // the normalised text of any tail is a piece of that, minus at most one
 // space at its front and the trimmed end.
-struct CleanSpanMemo {
-  size_t front = 0;  // where the last span began
-  size_t end = 0;    // where the kept bytes end
-  // The kept bytes, breaks deleted and space runs collapsed: the first
-  // `length` bytes of `buffer`, which only grows. What the bytes from
-  // `front` on give starts at `front_index`; `kept_end` is where the kept
-  // bytes end without their trailing spaces and NULs.
-  std::string buffer;
-  size_t length = 0;
-  size_t front_index = 0;
-  size_t kept_end = 0;
-  // The normaliser's state at `front` and at `end`.
-  bool front_in_tag = false, front_after_space = false;
-  bool build_in_tag = false, build_after_space = false;
-};
-
 // Which bytes of a span make the field: all of them, or those outside tags
 // as the title scan sees them (a '<' enters a tag, a '>' leaves it, and
 // neither is ever kept). One memo serves one kind of span; spans of bytes
 // outside tags must begin at a '<'.
 enum class SpanBytes { kAll, kOutsideTags };
 
+struct CleanSpanMemo {
+  size_t front = 0;  // where the last span began
+  size_t end = 0;    // where the kept bytes end
+  // The kept bytes, breaks deleted and space runs collapsed: the first
+  // `length` bytes of `buffer`, which grows with what is kept and is let
+  // go when a span starts afresh. What the bytes from
+  // `front` on give starts at `front_index`; `kept_end` is where the kept
+  // bytes end without their trailing spaces and NULs.
+  std::string buffer;
+  size_t length = 0;
+  size_t front_index = 0;
+  size_t kept_end = 0;
+  // Where the rule stands at `front` and at `end`.
+  NormaliserState front_state, end_state;
+  // The text and the kind of span the memo serves, to check its callers.
+  std::string_view text;
+  SpanBytes kind = SpanBytes::kAll;
+};
+
 // The normalised text of the bytes [begin, end) of `text`, as clean_field
 // gives it. Exact for any span; cheap when spans move forward. The view
-// lives until the next call.
+// lives until the next call. The memo holds about the normalised bytes of
+// one span, not its raw ones, so a span of white space costs no memory.
+// REQUIRES: begin <= end <= text.size(); one memo serves one text and one
+// kind; with kOutsideTags, a non-empty span begins at a '<'.
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
                             size_t begin, size_t end);
 

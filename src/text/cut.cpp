@@ -1,5 +1,7 @@
 #include "text/cut.h"
 
+#include "text/normaliser.h"
+
 std::string_view slice_view(std::string_view text, int32_t start, int32_t count) {
   const int64_t length = static_cast<int64_t>(text.size());
   if (length == 0 || start < 1 || start > length || count == 0) return {};
@@ -19,8 +21,8 @@ std::string left_part(std::string_view text, int32_t count) {
 
 std::string trim_spaces(std::string_view text) {
   size_t begin = 0;
-  while (begin < text.size() && text[begin] == ' ') ++begin;
+  while (begin < text.size() && trimmed_at_front(text[begin])) ++begin;
   size_t end = text.size();
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
+  while (end > begin && trimmed_at_back(text[end - 1])) --end;
   return std::string(text.substr(begin, end - begin));
 }

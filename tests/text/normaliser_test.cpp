@@ -1,0 +1,71 @@
+#include "text/normaliser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reference/literal_scan.h"
+#include "text/all_texts.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// The kept bytes of `text` by the rule alone, from a fresh state.
+template <bool kDropTags>
+std::string kept_by_rule(const std::string& text) {
+  NormaliserState state;
+  std::string kept;
+  for (const char byte : text)
+    if (normalise_byte<kDropTags>(state, byte)) kept += byte;
+  return kept;
+}
+
+// The rule, then the trim, is the whole chain of rewrites, and for a title
+// the chain after the tags are taken out.
+TEST(NormaliserTest, RuleAndTrimAreTheChainOfRewrites) {
+  for (const std::string& text : all_texts(" \t\n\r\0a<>"s, 6)) {
+    ASSERT_EQ(literal::trim_spaces(kept_by_rule<false>(text)), literal::clean_field(text))
+        << testing::PrintToString(text);
+    ASSERT_EQ(literal::trim_spaces(kept_by_rule<true>(text)),
+              literal::clean_field(literal::outside_tags(text)))
+        << testing::PrintToString(text);
+  }
+}
+
+// Every word that the word test passes, from every state, is one that the
+// rule keeps whole, ending after a space just when its last byte is one;
+// and a word of letters does pass, or the shortcut would never be taken.
+template <bool kDropTags>
+void check_word_test() {
+  const char alphabet[] = {' ', '\0', '\t', '\r', '\n', '<', '>', 'a'};
+  constexpr int kWordBytes = 8;
+  char word[kWordBytes];
+  for (uint32_t digits = 0; digits < (1u << (3 * kWordBytes)); ++digits) {
+    for (int i = 0; i < kWordBytes; ++i) word[i] = alphabet[(digits >> (3 * i)) & 7];
+    for (const bool in_tag : {false, true}) {
+      if (in_tag && !kDropTags) continue;
+      for (const bool after_space : {false, true}) {
+        const NormaliserState from{in_tag, after_space};
+        if (!word_kept_whole<kDropTags>(word, from)) continue;
+        NormaliserState state = from;
+        for (const char byte : word)
+          ASSERT_TRUE(normalise_byte<kDropTags>(state, byte))
+              << testing::PrintToString(std::string(word, kWordBytes)) << " in tag " << in_tag
+              << ", after a space " << after_space;
+        ASSERT_FALSE(state.in_tag);
+        ASSERT_EQ(state.after_space, word[kWordBytes - 1] == ' ');
+      }
+    }
+  }
+  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", NormaliserState{false, false}));
+  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", NormaliserState{false, true}));
+}
+
+TEST(NormaliserTest, WordTestPassesOnlyWordsTheRuleKeepsWhole) { check_word_test<false>(); }
+
+TEST(NormaliserTest, WordTestOutsideTagsPassesOnlyWordsTheRuleKeepsWhole) {
+  check_word_test<true>();
+}
+
+}  // namespace
