@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "convert/page_file.h"
@@ -36,11 +37,18 @@ int convert_archive() {
       all_pages_read = false;
       continue;
     }
-    PageScan scan = start_page_scan(page.text(), year);
-    while (report.error == 0) {
-      const EntryFields* entry = next_entry(scan);
-      if (entry == nullptr) break;
-      append_entry(report, *entry);
+    // A field that normalises to more than memory holds ends its page,
+    // told like a page that cannot be read; the entries before it stay.
+    try {
+      PageScan scan = start_page_scan(page.text(), year);
+      while (report.error == 0) {
+        const EntryFields* entry = next_entry(scan);
+        if (entry == nullptr) break;
+        append_entry(report, *entry);
+      }
+    } catch (const std::bad_alloc&) {
+      complain("cannot convert " + path, "not enough memory for its entries");
+      all_pages_read = false;
     }
   }
   if (const int error = finish_report(report); error != 0) {

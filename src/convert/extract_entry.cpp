@@ -1,6 +1,7 @@
 #include "convert/extract_entry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "text/cut.h"
@@ -48,6 +49,7 @@ std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anc
 
 int32_t extract_entry(std::string_view page, int32_t anchor, EntrySearches& searches,
                       EntryFields& entry) {
+  assert(anchor >= 1 && static_cast<size_t>(anchor) <= page.size());
   entry.image = image_of(page, anchor, searches);
 
   // The anchor's five bytes hold no '<', so the date always contains it. A

@@ -47,12 +47,15 @@ struct EntrySearches {
 // Also answers the resume position: the next anchor search starts one byte
 // after it. That is five bytes past the link's closing quote, or the anchor
 // itself when the link is not found, so the scan always moves forward.
+// REQUIRES: `anchor` is a position of the page.
 std::pair<ReportEntry, int32_t> extract_entry(std::string_view page, int32_t anchor);
 
 // The same as views into `page` and `searches`, which live until the next
 // call, carrying `searches` over from the entries before it on the same
 // page; answers the resume position. The fields and the resume position are
 // exactly those of the form above, for any anchor.
+// REQUIRES: `anchor` is a position of the page; one `searches` serves one
+// page.
 int32_t extract_entry(std::string_view page, int32_t anchor, EntrySearches& searches,
                       EntryFields& entry);
 

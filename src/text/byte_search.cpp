@@ -1,5 +1,6 @@
 #include "text/byte_search.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -109,6 +110,7 @@ const char* last_byte(const char* begin, const char* end, char byte) {
 }  // namespace
 
 size_t first_occurrence(std::string_view text, std::string_view pattern, size_t from) {
+  assert(!pattern.empty());
   if (pattern.size() > text.size() || from > text.size() - pattern.size())
     return std::string_view::npos;
   const char* const data = text.data();
@@ -124,6 +126,7 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
 }
 
 size_t last_occurrence(std::string_view text, std::string_view pattern, size_t low, size_t high) {
+  assert(!pattern.empty());
   if (pattern.size() > text.size()) return std::string_view::npos;
   if (high > text.size() - pattern.size()) high = text.size() - pattern.size();
   if (low > high) return std::string_view::npos;

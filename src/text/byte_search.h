@@ -7,7 +7,7 @@
 // The raw searches behind the 1-based ones, on 0-based indexes. The patterns
 // of the page scan are a few bytes long and their first byte is common on a
 // page, so both compare in place rather than calling out for every candidate.
-// `pattern` must not be empty.
+// REQUIRES: `pattern` is not empty.
 
 // The first `byte` in [begin, end), or null: memchr, quicker where the
 // byte is near.

@@ -20,8 +20,7 @@
 // space at its front and the trimmed end.
 // Which bytes of a span make the field: all of them, or those outside tags
 // as the title scan sees them (a '<' enters a tag, a '>' leaves it, and
-// neither is ever kept). One memo serves one kind of span; spans of bytes
-// outside tags must begin at a '<'.
+// neither is ever kept).
 enum class SpanBytes { kAll, kOutsideTags };
 
 struct CleanSpanMemo {

@@ -13,12 +13,16 @@ struct SearchMemo {
   bool used = false;
   int32_t start = 0;
   int32_t found = 0;
+  // The text and the pattern the memo serves, to check its callers.
+  std::string_view text, pattern;
 };
 
 // As find_from, remembering in `memo`.
+// REQUIRES: every call with one memo passes the same text and pattern.
 int32_t find_from(SearchMemo& memo, int32_t start, std::string_view text, std::string_view pattern);
 
 // As find_back_from, remembering in `memo`.
+// REQUIRES: every call with one memo passes the same text and pattern.
 int32_t find_back_from(SearchMemo& memo, std::string_view text, std::string_view pattern,
                        int32_t start);
 

@@ -35,4 +35,68 @@ TEST(RunTest, UnreadablePageIsReported) {
   remove_tree(work);
 }
 
+// Fields whose bytes are mostly white space keep only what survives their
+// normalising: pages of 16 MiB whose date run, title, picture source (or
+// all three) span most of the page convert within 16 MiB of address space
+// beyond the page, where holding the raw bytes of each field took two to
+// four times the page.
+TEST(RunTest, MemoryStaysNearThePageWhateverItsFieldsSpan) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  const std::string blank = [] {
+    std::string bytes;
+    for (int i = 0; i < (1 << 20); ++i) bytes += " \t\r\n";  // 4 MiB
+    return bytes + bytes;
+  }();
+  const struct {
+    const char* name;
+    std::string page, report;
+  } cases[] = {
+      {"date run", "table<td>" + blank + "12.05.2003" + blank + "</td><a href=\"x\">t</a>",
+       "12.05.2003\r\nt\r\nx\r\n\r\n"},
+      {"title", "table<td>12.05.2003</td><a href=\"x\">" + blank + "T" + blank + "</a>",
+       "12.05.2003\r\nT\r\nx\r\n\r\n"},
+      {"picture source",
+       "table<img src=\"" + blank + "p.jpg" + blank + "\"><td>12.05.2003</td><a href=\"x\">t</a>",
+       "12.05.2003\r\nt\r\nx\r\np.jpg\r\n"},
+      {"all three", "table<img src=\">.2003<a >" + blank + ".2003" + blank + "</a>\"",
+       ".2003\r\n.2003\r\n\r\n>.2003<a > .2003 </a>\r\n"
+       ".2003\r\n\r\n\r\n>.2003<a > .2003 </a>\r\n"},
+  };
+  for (const auto& shape : cases) {
+    const std::string work = make_temp_dir();
+    write_file(work + "/" + page_name(2003), shape.page);
+    const std::string limit_kib = std::to_string((shape.page.size() >> 10) + (16 << 10));
+    const RunResult run =
+        run_in(work, {"sh", "-c", "ulimit -v " + limit_kib + " && exec \"$0\"", BERICHTE_EXE});
+    EXPECT_EQ(run.status, 0) << shape.name;
+    EXPECT_EQ(run.err, "") << shape.name;
+    EXPECT_EQ(read_file(work + "/berichte.txt"), shape.report) << shape.name;
+    remove_tree(work);
+  }
+}
+
+// A field that normalises to more than memory holds ends its page with a
+// message, not with the tool thrown out; the other years are converted.
+TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  const std::string work = make_temp_dir();
+  const std::string first = "table<td>01.01.2003</td><a href=\"a\">A</a>";
+  write_file(work + "/" + page_name(2003),
+             first + "<td>" + std::string(16 << 20, 'x') + ".2003</td><a href=\"b\">B</a>");
+  write_file(work + "/" + page_name(2004), "table<td>02.02.2004</td><a href=\"c\">C</a>");
+  const RunResult run =
+      run_in(work, {"sh", "-c", "ulimit -v " + std::to_string(24 << 10) + " && exec \"$0\"",
+                    BERICHTE_EXE});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot convert " + page_name(2003) +
+                         ": not enough memory for its entries\n");
+  EXPECT_EQ(read_file(work + "/berichte.txt"),
+            "01.01.2003\r\nA\r\na\r\n\r\n02.02.2004\r\nC\r\nc\r\n\r\n");
+  remove_tree(work);
+}
+
 }  // namespace

@@ -49,4 +49,17 @@ TEST(CleanSpanTest, AnswersAsNormalisingEachSpanAfresh) {
   }
 }
 
+// A span outside tags that begins elsewhere than at a '<' would be answered
+// as a tail when it is none.
+TEST(CleanSpanDeathTest, RefusesSpanOutsideTagsThatDoesNotBeginAtATag) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "preconditions are checked where assertions are on";
+#else
+  const std::string title = "<a >T</a>";
+  CleanSpanMemo memo;
+  EXPECT_DEATH(clean_span(memo, SpanBytes::kOutsideTags, title, 1, 5), "");
+  EXPECT_DEATH(clean_span(memo, SpanBytes::kAll, title, 3, 20), "");
+#endif
+}
+
 }  // namespace

@@ -48,4 +48,18 @@ TEST(SearchMemoTest, ExtremeStartsAnswerAsWithoutMemo) {
   }
 }
 
+// A memo carried to another text or pattern would answer for the old one.
+TEST(SearchMemoDeathTest, RefusesAnotherTextOrPattern) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "preconditions are checked where assertions are on";
+#else
+  const std::string page = "<a <a", other = page;
+  SearchMemo memo;
+  find_from(memo, 1, page, "<a");
+  EXPECT_DEATH(find_from(memo, 2, other, "<a"), "");
+  EXPECT_DEATH(find_from(memo, 2, page, "a"), "");
+  EXPECT_DEATH(find_back_from(memo, page, "a", 5), "");
+#endif
+}
+
 }  // namespace
