@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -45,6 +46,42 @@ TEST(CleanSpanTest, AnswersAsNormalisingEachSpanAfresh) {
       }
       ASSERT_EQ(clean_span(memo, kind, text, begin, end), expected_field(kind, text, begin, end))
           << "round " << round << ", span " << begin << " to " << end;
+    }
+  }
+}
+
+// The rule of normaliser.h byte by byte, then the trim: what the chain of
+// rewrites gives (the normaliser's tests hold the two together), in time
+// linear in the span, so spans far longer than the memo's pieces can be
+// checked.
+std::string normalised_by_rule(SpanBytes kind, std::string_view bytes) {
+  NormaliserState state;
+  std::string kept;
+  for (const char byte : bytes)
+    if (kind == SpanBytes::kAll ? normalise_byte<false>(state, byte)
+                                : normalise_byte<true>(state, byte))
+      kept += byte;
+  return literal::trim_spaces(kept);
+}
+
+// Long spans are normalised a piece at a time: the rule's state must carry
+// across the pieces, and a tail of one, or one grown by many pieces, must
+// still answer as a fresh span.
+TEST(CleanSpanTest, SpansOfManyPiecesAnswerAsTheRule) {
+  std::mt19937 random(2013);
+  const std::string alphabet(" \t\n\r\0a<>", 8);
+  for (const SpanBytes kind : {SpanBytes::kAll, SpanBytes::kOutsideTags}) {
+    std::string text;
+    for (size_t i = 0; i < (600u << 10); ++i)
+      text += alphabet[random() % alphabet.size()];
+    CleanSpanMemo memo;
+    for (size_t begin = 0, end = 0; end < text.size();) {
+      end = std::min(text.size(), end + random() % (200u << 10));
+      begin = text.find('<', std::min(end, begin + random() % (100u << 10)));
+      if (begin == std::string::npos || begin > end) begin = end;
+      ASSERT_EQ(clean_span(memo, kind, text, begin, end),
+                normalised_by_rule(kind, std::string_view(text).substr(begin, end - begin)))
+          << "span " << begin << " to " << end;
     }
   }
 }
