@@ -8,7 +8,11 @@
 #   need_packages sanitize   GoogleTest, Google Benchmark and clang with its
 #                            fuzzing and sanitizer runtimes, for the
 #                            sanitized tree and the fuzzer
-#   need_packages ci         all of these
+#   need_packages time       the compiler, make, CMake, GoogleTest and Google
+#                            Benchmark (the build with the tests and the
+#                            archive generator), hyperfine and GNU time, for
+#                            the timing script
+#   need_packages ci         those of test and sanitize
 #
 # Missing packages are installed with apt-get, as root or through sudo;
 # where neither can be done, one line names them and the script exits 1.
@@ -25,6 +29,8 @@ package_present() {
     wine) command -v wine >/dev/null || [ -x /usr/lib/wine/wine ] ;;
     wine64) [ -x /usr/lib/wine/wine64 ] ;;
     clang) command -v clang++ >/dev/null ;;
+    hyperfine) command -v hyperfine >/dev/null ;;
+    time) [ -x /usr/bin/time ] ;;
     libclang-rt-dev)
       compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ;;
     *) dpkg -s "$1" >/dev/null 2>&1 ;;
@@ -38,6 +44,7 @@ packages_for() {
     [ "${BERICHTE_WINDOWS_TESTS:-ON}" = OFF ] || packages+=" g++-mingw-w64-x86-64 wine wine64"
   fi
   if [ "$1" = sanitize ] || [ "$1" = ci ]; then packages+=" clang libclang-rt-dev"; fi
+  if [ "$1" = time ]; then packages+=" hyperfine time"; fi
   echo "$packages"
 }
 

@@ -7,13 +7,13 @@
 #
 #   bash scripts/time-run.sh [ENTRIES_PER_PAGE]     (default 20000, about 5 MB a page)
 #
-# Needs hyperfine and GNU time (Debian packages hyperfine and time).
+# Installs what it lacks first, hyperfine and GNU time among it (the lists
+# are in scripts/packages.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 entries=${1:-20000}
-for tool in hyperfine /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "time-run: $tool is missing" >&2; exit 1; }
-done
+source "$root/scripts/packages.sh"
+need_packages time
 
 cmake -S "$root" -B "$root/build" >/dev/null
 cmake --build "$root/build" --target berichte make_archive --parallel >/dev/null

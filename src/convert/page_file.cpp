@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <new>
-#include <system_error>
 
 namespace {
 
@@ -25,9 +23,28 @@ void make_room(PageFile& page, size_t wanted) {
   page.capacity = capacity;
 }
 
-// Reads the open file to its end; answers why it failed, or "".
+// Where the open file ends, or -1 where that cannot be told; the file is
+// left anywhere. Windows' long has 32 bits, so plain ftell could not tell
+// the end of a page of 2 GiB.
+int64_t end_of(std::FILE* file) {
+#ifdef _WIN32
+  if (_fseeki64(file, 0, SEEK_END) != 0) return -1;
+  return _ftelli64(file);
+#else
+  if (fseeko(file, 0, SEEK_END) != 0) return -1;
+  return ftello(file);
+#endif
+}
+
+// Reads the open file, at its start, to its end; answers why it failed, or "".
 std::string read_all(std::FILE* file, uintmax_t expected, PageFile& page) {
-  if (expected > kMaxPageBytes) return "page is 2 GiB or larger";
+  if (expected > kMaxPageBytes) {
+    // A folder opened as a page may tell such an end (ext4's do) and fail at
+    // its first read: then that failure is the reason.
+    char first;
+    if (std::fread(&first, 1, 1, file) == 0 && std::ferror(file)) return std::strerror(errno);
+    return "page is 2 GiB or larger";
+  }
   // The file's size only tells how much to read in one piece: whatever
   // comes after it, if the file has grown, is read on to its end.
   size_t wanted = static_cast<size_t>(expected) + kReadAheadBytes;
@@ -55,12 +72,17 @@ void read_page(const std::string& path, PageFile& page) {
     if (page.status == PageFile::kFailed) page.error = std::strerror(reason);
     return;
   }
-  std::error_code size_unknown;
-  const uintmax_t size = std::filesystem::file_size(path, size_unknown);
-  try {
-    page.error = read_all(file, size_unknown ? 0 : size, page);
-  } catch (const std::bad_alloc&) {
-    page.error = "not enough memory for the page";
+  // A page whose end cannot be told is read to its end all the same.
+  const int64_t end = end_of(file);
+  errno = 0;
+  if (std::fseek(file, 0, SEEK_SET) != 0) {
+    page.error = std::strerror(errno != 0 ? errno : EIO);
+  } else {
+    try {
+      page.error = read_all(file, end < 0 ? 0 : static_cast<uintmax_t>(end), page);
+    } catch (const std::bad_alloc&) {
+      page.error = "not enough memory for the page";
+    }
   }
   std::fclose(file);
   page.status = page.error.empty() ? PageFile::kRead : PageFile::kFailed;

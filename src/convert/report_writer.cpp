@@ -11,7 +11,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 void write_out(ReportWriter& report, std::string_view bytes) {
   if (report.error != 0 || bytes.empty()) return;
   errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), report.file) != bytes.size())
+  if (std::fwrite(bytes.data(), 1, bytes.size(), report.file.get()) != bytes.size())
     report.error = errno != 0 ? errno : EIO;
 }
 
@@ -42,14 +42,14 @@ void put(ReportWriter& report, std::string_view bytes) {
 ReportWriter open_report(const char* path) {
   ReportWriter report;
   errno = 0;
-  report.file = std::fopen(path, "wb");
+  report.file.reset(std::fopen(path, "wb"));
   if (report.file == nullptr) {
     report.error = errno != 0 ? errno : EIO;
     return report;
   }
   // The writer does its own buffering: the file's own would copy every
   // byte once more.
-  std::setvbuf(report.file, nullptr, _IONBF, 0);
+  std::setvbuf(report.file.get(), nullptr, _IONBF, 0);
   report.buffer.reset(new char[kReportBufferBytes]);
   return report;
 }
@@ -76,7 +76,7 @@ int finish_report(ReportWriter& report) {
   if (report.file == nullptr) return report.error;
   flush(report);
   errno = 0;
-  if (std::fclose(report.file) != 0 && report.error == 0) report.error = errno != 0 ? errno : EIO;
-  report.file = nullptr;
+  if (std::fclose(report.file.release()) != 0 && report.error == 0)
+    report.error = errno != 0 ? errno : EIO;
   return report.error;
 }

@@ -11,11 +11,20 @@
 // A field larger than that goes to the file straight from where it lies.
 constexpr size_t kReportBufferBytes = 1 << 16;
 
+// Closes a report that is dropped without finish_report, on a path that
+// left early. The close's error has nowhere to go there, and that is fine:
+// only finish_report answers for what reached the file.
+struct CloseUnfinishedReport {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
 // The report while it is written: the open file, the records not yet
 // written and the first failure. Once a write has failed nothing more is
-// written, since a report that lost a record is broken anyway.
+// written, since a report that lost a record is broken anyway. It moves but
+// is never copied: the file is closed once, by finish_report or else when
+// the writer goes.
 struct ReportWriter {
-  std::FILE* file = nullptr;
+  std::unique_ptr<std::FILE, CloseUnfinishedReport> file;
   std::unique_ptr<char[]> buffer;  // kReportBufferBytes, of which `used` wait to be written
   size_t used = 0;
   int error = 0;  // errno of the first failure, 0 while there is none

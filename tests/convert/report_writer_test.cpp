@@ -1,14 +1,17 @@
 #include "convert/report_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,27 @@ TEST(ReportWriterTest, AnswersTheFirstFailure) {
   ASSERT_NE(full.file, nullptr);
   append_entry(full, {"1.1.2003", "", "", ""});
   EXPECT_EQ(finish_report(full), ENOSPC);
+}
+
+TEST(ReportWriterTest, WriterDroppedUnfinishedClosesItsFile) {
+  // With few files allowed, every writer dropped without finish_report must
+  // give its file back, also when it was moved.
+  const std::string path = temp_path();
+  rlimit allowed;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &allowed), 0);
+  rlimit few = allowed;
+  few.rlim_cur = std::min<rlim_t>(allowed.rlim_cur, 32);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  int first_failure = 0;
+  for (int i = 1; i <= 100 && first_failure == 0; ++i) {
+    ReportWriter report = open_report(path.c_str());
+    ReportWriter moved = std::move(report);
+    append_entry(moved, {"1.1.2003", "", "", ""});
+    if (moved.error != 0) first_failure = i;
+  }
+  setrlimit(RLIMIT_NOFILE, &allowed);
+  EXPECT_EQ(first_failure, 0);
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -91,9 +91,11 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
   for (const auto& [year, report] : archive.reports) whole += report;
 
   const std::map<std::string, int> counts = count_calls(archive);
-  ASSERT_EQ(counts.size(), 6u);
+  ASSERT_EQ(counts.size(), 8u);
   EXPECT_EQ(counts.at("fopen"), 12) << "the report and the eleven pages";
   EXPECT_GE(counts.at("fwrite"), 2) << "the middle year needs several writes";
+  for (const char* seek : {"fseeko", "ftello", "fseek"})
+    EXPECT_EQ(counts.at(seek), 3) << seek << ": once for each of the three pages";
 
   int failure_points = 0;
   for (const auto& [function, calls] : counts) {
@@ -114,6 +116,10 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
         remove_tree(work);
 
         EXPECT_EQ(run.out, "") << what;
+        // A page whose end cannot be told is read to its end all the same.
+        if (function == "fseeko" || function == "ftello") {
+          EXPECT_EQ(run.status, 0) << what;
+        }
         if (run.status == 0) {
           EXPECT_EQ(run.err, "") << what;
           EXPECT_EQ(report, whole) << what;

@@ -35,6 +35,14 @@ TEST(RunTest, UnreadablePageIsReported) {
   remove_tree(work);
 }
 
+TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
+  // ext4 tells a folder opened as a file an end far beyond 2 GiB.
+  const std::string work = make_temp_dir();
+  ASSERT_EQ(mkdir((work + "/" + page_name(2003)).c_str(), 0755), 0);
+  const RunResult run = run_in(work, {BERICHTE_EXE});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Is a directory\n");
+
 // Fields whose bytes are mostly white space keep only what survives their
 // normalising: pages of 16 MiB whose date run, title, picture source (or
 // all three) span most of the page convert within 16 MiB of address space

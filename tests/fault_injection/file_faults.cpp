@@ -1,7 +1,8 @@
 // Makes one call of the tool's file functions fail, for the tests of its
 // failure paths; loaded into the built tool with LD_PRELOAD, never part of
 // the product. Set in the environment:
-//   BERICHTE_FAULT_FUNCTION  fopen, fread, fwrite, fclose, setvbuf or file_size
+//   BERICHTE_FAULT_FUNCTION  fopen, fread, fwrite, fclose, setvbuf, fseeko,
+//                            ftello or fseek
 //   BERICHTE_FAULT_CALL      which call of it fails, counting from 1
 //   BERICHTE_FAULT_ERRNO     the error number it fails with
 //   BERICHTE_FAULT_COUNTS    a file that gets, at exit, one line "NAME COUNT"
@@ -9,7 +10,9 @@
 // A failed fopen answers null; fread and fwrite move half of what they were
 // asked for and answer that short count, with the stream's error flag set
 // (as ferror tells); fclose closes the stream and answers EOF; setvbuf
-// answers non-zero; file_size answers -1 and the error in its error_code.
+// answers non-zero; fseeko, ftello and fseek answer -1 and leave the stream
+// where it was. fseeko and ftello count their 64-bit names with them, as the
+// C library may give either.
 
 #include <dlfcn.h>
 
@@ -19,14 +22,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
-enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFileSize, kFunctions };
-const char* const kNames[kFunctions] = {"fopen",  "fread",   "fwrite",
-                                        "fclose", "setvbuf", "file_size"};
+enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFseeko, kFtello, kFseek, kFunctions };
+const char* const kNames[kFunctions] = {"fopen",   "fread",  "fwrite", "fclose",
+                                        "setvbuf", "fseeko", "ftello", "fseek"};
 
 std::atomic<long> calls[kFunctions];
 std::FILE* failed_stream = nullptr;  // the stream whose read or write failed
@@ -45,6 +46,16 @@ int fault_for(Function function) {
   if (name == nullptr || which == nullptr || error == nullptr) return 0;
   if (std::strcmp(name, kNames[function]) != 0 || std::atol(which) != call) return 0;
   return std::atoi(error);
+}
+
+// A seek or tell that fails without moving the stream, or else the real one.
+template <typename Real, typename... Args>
+auto seek_or_fail(Real real, Function function, Args... args) -> decltype(real(args...)) {
+  if (const int error = fault_for(function)) {
+    errno = error;
+    return -1;
+  }
+  return real(args...);
 }
 
 // A read or write that, when it is the one to fail, moves half of what it
@@ -120,17 +131,29 @@ int setvbuf(std::FILE* stream, char* buffer, int mode, size_t size) {
   return real(stream, buffer, mode, size);
 }
 
-}  // extern "C"
-
-// The tool takes a page's size from the C++ library, not from a C call.
-std::uintmax_t std::filesystem::file_size(const std::filesystem::path& path,
-                                          std::error_code& error) noexcept {
-  using Real = std::uintmax_t (*)(const std::filesystem::path&, std::error_code&);
-  static auto real =
-      next_function<Real>("_ZNSt10filesystem9file_sizeERKNS_7__cxx114pathERSt10error_code");
-  if (const int fault = fault_for(kFileSize)) {
-    error.assign(fault, std::generic_category());
-    return static_cast<std::uintmax_t>(-1);
-  }
-  return real(path, error);
+int fseeko(std::FILE* stream, off_t offset, int whence) {
+  static auto real = next_function<int (*)(std::FILE*, off_t, int)>("fseeko");
+  return seek_or_fail(real, kFseeko, stream, offset, whence);
 }
+
+int fseeko64(std::FILE* stream, off64_t offset, int whence) {
+  static auto real = next_function<int (*)(std::FILE*, off64_t, int)>("fseeko64");
+  return seek_or_fail(real, kFseeko, stream, offset, whence);
+}
+
+off_t ftello(std::FILE* stream) {
+  static auto real = next_function<off_t (*)(std::FILE*)>("ftello");
+  return seek_or_fail(real, kFtello, stream);
+}
+
+off64_t ftello64(std::FILE* stream) {
+  static auto real = next_function<off64_t (*)(std::FILE*)>("ftello64");
+  return seek_or_fail(real, kFtello, stream);
+}
+
+int fseek(std::FILE* stream, long offset, int whence) {
+  static auto real = next_function<int (*)(std::FILE*, long, int)>("fseek");
+  return seek_or_fail(real, kFseek, stream, offset, whence);
+}
+
+}  // extern "C"
