@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tool and runs it on the sample archive in examples/site, in a
-# fresh temporary folder, then shows the report it wrote. Installs the
-# compiler and CMake first where they are missing.
+# fresh temporary folder, then shows the report it wrote (converted for a
+# UTF-8 terminal). Installs the compiler and CMake first where they are
+# missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -23,6 +24,15 @@ done
 status=0
 (cd "$work" && "$tree/berichte") || status=$?
 echo "berichte exited with status $status; berichte.txt holds:"
+# The report has the pages' own character set, ISO-8859-1 in the sample.
+# A UTF-8 terminal is shown it converted; the file stays as it was written.
+if [ "$(locale charmap 2>/dev/null)" = UTF-8 ] && command -v iconv >/dev/null; then
+  echo "(its bytes are ISO-8859-1, as in the sample pages; shown here converted to UTF-8)"
+  show=(iconv -f ISO-8859-1 -t UTF-8)
+else
+  echo "(its bytes are ISO-8859-1, as in the sample pages, and shown as they are)"
+  show=(cat)
+fi
 echo
-sed 's/\r$//' "$work/berichte.txt"
+sed 's/\r$//' "$work/berichte.txt" | "${show[@]}"
 exit "$status"

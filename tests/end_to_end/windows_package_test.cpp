@@ -2,6 +2,9 @@
 // holds the executable and its read-mes and nothing else, the executable is
 // the one every Windows case ran, stripped, with no DLL beside it and the
 // project's version in its resource, and it converts the worked example.
+// The read-mes are UTF-8 with a byte-order mark and Windows line ends, the
+// checksum beside the zip is the zip's, and a second build of the same
+// sources in another tree gives the same zip, byte for byte.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -18,7 +21,9 @@
 namespace {
 
 const std::string kPackage = BERICHTE_WINDOWS_PACKAGE;
+const std::string kPackageAgain = BERICHTE_WINDOWS_PACKAGE_AGAIN;
 const std::string kVersion = BERICHTE_VERSION;
+const std::string kUtf8Bom = "\xEF\xBB\xBF";
 
 std::set<std::string> names_in(const std::string& folder) {
   std::set<std::string> names;
@@ -68,13 +73,27 @@ TEST_F(WindowsPackageTest, HoldsTheExecutableThatWasTestedAndItsReadMes) {
   EXPECT_EQ(exe_, read_file(kWindowsExe)) << "the Windows cases ran another executable";
   for (const char* readme : {"/LIESMICH.txt", "/README.txt"}) {
     const std::string text = read_file(unpacked_ + readme);
+    const std::string heading = kUtf8Bom + "berichte " + kVersion + "\r\n";
+    EXPECT_EQ(text.compare(0, heading.size(), heading), 0)
+        << readme << " does not start with the UTF-8 mark and its heading";
     EXPECT_NE(text.find("E:\\Downloads\\Pelmora\\htdocs\\"), std::string::npos) << readme;
-    EXPECT_NE(text.find("berichte " + kVersion + "\r\n"), std::string::npos) << readme;
     size_t bare = 0;
     for (size_t i = 0; i < text.size(); ++i)
-      bare += text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
-    EXPECT_EQ(bare, 0u) << readme << " has line ends without a carriage return";
+      bare += (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ||
+              (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    EXPECT_EQ(bare, 0u) << readme << " has line ends other than carriage return and line feed";
+    EXPECT_EQ(text.compare(text.size() - 2, 2, "\r\n"), 0) << readme;
   }
+}
+
+TEST_F(WindowsPackageTest, GermanReadMeWritesItsUmlautsAndEszettInUtf8) {
+  const std::string text = read_file(unpacked_ + "/LIESMICH.txt");
+  // "führt", "größer" and "Öffnen" in UTF-8.
+  EXPECT_NE(text.find("jede f\303\274hrt ihre Meldungen"), std::string::npos);
+  EXPECT_NE(text.find("2 GiB oder gr\303\266\303\237er"), std::string::npos);
+  EXPECT_NE(text.find("\r\n\303\226ffnen Sie"), std::string::npos);
+  for (const char* spelt : {"fuehrt", "groesser", "Oeffnen", "muessen", "unvollstaendig"})
+    EXPECT_EQ(text.find(spelt), std::string::npos) << spelt << " in two letters";
 }
 
 TEST_F(WindowsPackageTest, ExecutableIsStrippedSelfContainedAndVersioned) {
@@ -110,6 +129,37 @@ TEST_F(WindowsPackageTest, UnpackedExecutableConvertsTheWorkedExample) {
             "03.07.2003\r\nStadtlauf\r\nberichte/lauf.htm\r\nbilder/fest.jpg\r\n");
   remove_tree(work);
   remove_tree(drive);
+}
+
+bool is_lower_hex(const std::string& text) {
+  return text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+TEST(WindowsPackageFilesTest, ChecksumBesideThePackageIsTheZipsInSha256sumForm) {
+  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows package: MinGW-w64 was not found";
+  const std::string name = "berichte-" + kVersion + "-win64.zip";
+  ASSERT_EQ(kPackage.substr(kPackage.size() - name.size()), name);
+  const std::string line = read_file(kPackage + ".sha256");
+  ASSERT_EQ(line.size(), 64 + 2 + name.size() + 1) << line;
+  const std::string hash = line.substr(0, 64);
+  EXPECT_TRUE(is_lower_hex(hash)) << line;
+  EXPECT_EQ(line.substr(64), "  " + name + "\n");
+
+  const RunResult sum = run_in(".", {"cmake", "-E", "sha256sum", kPackage});
+  ASSERT_EQ(sum.status, 0) << sum.err;
+  EXPECT_EQ(sum.out.substr(0, 64), hash) << "the checksum is not the zip's";
+}
+
+TEST(WindowsPackageFilesTest, SecondBuildInAnotherTreeGivesTheSameZip) {
+  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows package: MinGW-w64 was not found";
+  const std::string first = read_file(kPackage);
+  const std::string again = read_file(kPackageAgain);
+  ASSERT_FALSE(first.empty());
+  size_t at = 0;
+  while (at < first.size() && at < again.size() && first[at] == again[at]) ++at;
+  EXPECT_TRUE(at == first.size() && at == again.size())
+      << kPackage << " (" << first.size() << " bytes) and " << kPackageAgain << " (" << again.size()
+      << " bytes) differ from offset " << at;
 }
 
 }  // namespace
