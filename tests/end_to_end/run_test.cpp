@@ -42,6 +42,8 @@ TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
   const RunResult run = run_in(work, {BERICHTE_EXE});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Is a directory\n");
+  remove_tree(work);
+}
 
 // Fields whose bytes are mostly white space keep only what survives their
 // normalising: pages of 16 MiB whose date run, title, picture source (or
