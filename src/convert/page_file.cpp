@@ -16,6 +16,15 @@ constexpr size_t kReadAheadBytes = 1 << 16;
 
 void make_room(PageFile& page, size_t wanted) {
   if (wanted <= page.capacity) return;
+  // A new page needs none of the last one's bytes: they go first, so that
+  // two pages never take memory at once, and the new one gets just its size.
+  if (page.size == 0) {
+    page.storage.reset();
+    page.capacity = 0;
+    page.storage.reset(new char[wanted]);
+    page.capacity = wanted;
+    return;
+  }
   const size_t capacity = std::max(wanted, std::min(2 * page.capacity, kMaxPageBytes + 1));
   std::unique_ptr<char[]> storage(new char[capacity]);
   if (page.size > 0) std::memcpy(storage.get(), page.storage.get(), page.size);
