@@ -3,6 +3,7 @@
 // capitals (where every search for a tag runs without finding one); and of
 // the scan with the report on pages whose entries share one field's bytes,
 // in sizes of 1, 2 and 4 MiB, where the rate must not fall as pages grow.
+// Each runs on every path of vector_path.h that this processor has.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "bench/archive.h"
 #include "convert/page_scan.h"
 #include "convert/report_writer.h"
+#include "text/vector_path.h"
 
 namespace {
 
@@ -35,39 +37,46 @@ void scan_and_write(benchmark::State& state, const std::string& page) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
-int entries(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
-
-void BM_ScanLowerCase(benchmark::State& state) {
-  scan_only(state, generate_page(2003, entries(state), false));
+// Registers `name` on `path`, with the page that `make_page` gives for each
+// argument (entries, or MiB).
+template <typename MakePage>
+benchmark::internal::Benchmark* on_path(VectorPath path, const std::string& name, bool write,
+                                        MakePage make_page) {
+  return benchmark::RegisterBenchmark(
+             (name + "/" + vector_path_name(path)).c_str(),
+             [=](benchmark::State& state) {
+               use_vector_path(path);
+               const std::string page = make_page(state.range(0));
+               write ? scan_and_write(state, page) : scan_only(state, page);
+             })
+      ->Unit(benchmark::kMillisecond);
 }
-void BM_ScanCapitals(benchmark::State& state) {
-  scan_only(state, generate_page(2003, entries(state), true));
-}
-void BM_ScanAndWriteLowerCase(benchmark::State& state) {
-  scan_and_write(state, generate_page(2003, entries(state), false));
-}
-void BM_ScanAndWriteCapitals(benchmark::State& state) {
-  scan_and_write(state, generate_page(2003, entries(state), true));
-}
-
-void shape(benchmark::State& state, PageShape shape) {
-  scan_and_write(state, shaped_page(shape, static_cast<size_t>(state.range(0)) << 20));
-}
-void BM_SharedImage(benchmark::State& state) { shape(state, PageShape::kSharedImage); }
-void BM_SharedTitle(benchmark::State& state) { shape(state, PageShape::kSharedTitle); }
-void BM_SharedDate(benchmark::State& state) { shape(state, PageShape::kSharedDate); }
-void BM_GrowingDate(benchmark::State& state) { shape(state, PageShape::kGrowingDate); }
 
 }  // namespace
 
-BENCHMARK(BM_ScanLowerCase)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanCapitals)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanAndWriteLowerCase)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanAndWriteCapitals)->Arg(20000)->Unit(benchmark::kMillisecond);
-// Page sizes in MiB.
-BENCHMARK(BM_SharedImage)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SharedTitle)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SharedDate)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GrowingDate)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const VectorPath path : {VectorPath::kPortable, VectorPath::kSse2, VectorPath::kAvx2}) {
+    if (!vector_path_supported(path)) continue;
+    const auto lower = [](int64_t n) { return generate_page(2003, static_cast<int>(n), false); };
+    const auto capitals = [](int64_t n) { return generate_page(2003, static_cast<int>(n), true); };
+    on_path(path, "ScanLowerCase", false, lower)->Arg(4000)->Arg(20000);
+    on_path(path, "ScanCapitals", false, capitals)->Arg(4000)->Arg(20000);
+    on_path(path, "ScanAndWriteLowerCase", true, lower)->Arg(20000);
+    on_path(path, "ScanAndWriteCapitals", true, capitals)->Arg(20000);
+    const std::pair<const char*, PageShape> shapes[] = {
+        {"SharedImage", PageShape::kSharedImage},
+        {"SharedTitle", PageShape::kSharedTitle},
+        {"SharedDate", PageShape::kSharedDate},
+        {"GrowingDate", PageShape::kGrowingDate}};
+    for (const auto& [name, shape] : shapes) {
+      // Page sizes in MiB.
+      on_path(path, name, true, [shape = shape](int64_t mib) {
+        return shaped_page(shape, static_cast<size_t>(mib) << 20);
+      })->Arg(1)->Arg(2)->Arg(4);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -21,12 +21,12 @@ void make_room(PageFile& page, size_t wanted) {
   if (page.size == 0) {
     page.storage.reset();
     page.capacity = 0;
-    page.storage.reset(new char[wanted]);
+    page.storage = new_page_storage(wanted);
     page.capacity = wanted;
     return;
   }
   const size_t capacity = std::max(wanted, std::min(2 * page.capacity, kMaxPageBytes + 1));
-  std::unique_ptr<char[]> storage(new char[capacity]);
+  PageStorage storage = new_page_storage(capacity);
   if (page.size > 0) std::memcpy(storage.get(), page.storage.get(), page.size);
   page.storage = std::move(storage);
   page.capacity = capacity;

@@ -3,8 +3,24 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+
+// The system copies a file into memory several times faster when the
+// memory begins on a cache line, which the C library's large blocks do not:
+// page storage is aligned to one.
+inline constexpr std::align_val_t kPageAlignment{64};
+
+struct AlignedBytesDeleter {
+  void operator()(char* bytes) const { ::operator delete[](bytes, kPageAlignment); }
+};
+using PageStorage = std::unique_ptr<char[], AlignedBytesDeleter>;
+
+// `bytes` bytes of page storage, aligned; throws std::bad_alloc.
+inline PageStorage new_page_storage(size_t bytes) {
+  return PageStorage(static_cast<char*>(::operator new[](bytes, kPageAlignment)));
+}
 
 // A yearly page as read from disk. A page that does not exist is not an
 // error: the archive simply has no news for that year.
@@ -15,7 +31,7 @@ struct PageFile {
 
   // The bytes, in storage that is kept from page to page, so that a run
   // allocates it about once and never fills it before reading into it.
-  std::unique_ptr<char[]> storage;
+  PageStorage storage;
   size_t capacity = 0;
   size_t size = 0;
 

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "text/byte_words.h"
+#include "text/vector_kernels.h"
+#include "text/vector_path.h"
 
 namespace {
 
@@ -68,12 +70,10 @@ const char* last_pair(const char* begin, const char* end, char first, char secon
 // longer stops at every '<'.
 constexpr int kFalseStartsBeforePairs = 8;
 
-}  // namespace
-
 // Most searches of a row find their byte within a few dozen bytes: looking
 // at those eight at a time here spares the call, which costs more than the
 // look.
-const char* first_byte(const char* begin, const char* end, char byte) {
+const char* portable_first_byte(const char* begin, const char* end, char byte) {
   constexpr ptrdiff_t kNearBytes = 64;
   const uint64_t spread = spread_byte(static_cast<unsigned char>(byte));
   const char* at = begin;
@@ -87,8 +87,6 @@ const char* first_byte(const char* begin, const char* end, char byte) {
   if (at == end) return nullptr;
   return static_cast<const char*>(std::memchr(at, byte, static_cast<size_t>(end - at)));
 }
-
-namespace {
 
 // The last `byte` in [begin, end), or null. The C library has no portable
 // backward memchr; this looks at eight bytes at a time, which is what
@@ -109,6 +107,11 @@ const char* last_byte(const char* begin, const char* end, char byte) {
 
 }  // namespace
 
+// The portable path finds a pattern by its first byte, and by its first
+// two after many false starts; the vector paths look for the first two
+// bytes from the start, since comparing a block with two bytes costs them
+// about what comparing it with one does.
+
 size_t first_occurrence(std::string_view text, std::string_view pattern, size_t from) {
   assert(!pattern.empty());
   if (pattern.size() > text.size() || from > text.size() - pattern.size())
@@ -116,10 +119,22 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
   const char* const data = text.data();
   const char* at = data + from;
   const char* const end = data + (text.size() - pattern.size()) + 1;  // past the last fit
+  const VectorPath path = pattern.size() > 1 ? vector_path() : VectorPath::kPortable;
   for (int false_starts = 0;; ++false_starts, ++at) {
-    at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
-             ? first_pair(at, end, pattern[0], pattern[1])
-             : first_byte(at, end, pattern[0]);
+    switch (path) {
+#if BERICHTE_X86_VECTORS
+      case VectorPath::kAvx2:
+        at = avx2::first_pair(at, end, pattern[0], pattern[1]);
+        break;
+      case VectorPath::kSse2:
+        at = sse2::first_pair(at, end, pattern[0], pattern[1]);
+        break;
+#endif
+      default:
+        at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
+                 ? first_pair(at, end, pattern[0], pattern[1])
+                 : first_byte(at, end, pattern[0]);
+    }
     if (at == nullptr) return std::string_view::npos;
     if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
   }
@@ -131,13 +146,42 @@ size_t last_occurrence(std::string_view text, std::string_view pattern, size_t l
   if (high > text.size() - pattern.size()) high = text.size() - pattern.size();
   if (low > high) return std::string_view::npos;
   const char* const data = text.data();
+  const char* const begin = data + low;
   const char* end = data + high + 1;
+  const bool pairs = pattern.size() > 1;
   for (int false_starts = 0;; ++false_starts) {
-    const char* const at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
-                               ? last_pair(data + low, end, pattern[0], pattern[1])
-                               : last_byte(data + low, end, pattern[0]);
+    const char* at;
+    switch (vector_path()) {
+#if BERICHTE_X86_VECTORS
+      case VectorPath::kAvx2:
+        at = pairs ? avx2::last_pair(begin, end, pattern[0], pattern[1])
+                   : avx2::last_byte(begin, end, pattern[0]);
+        break;
+      case VectorPath::kSse2:
+        at = pairs ? sse2::last_pair(begin, end, pattern[0], pattern[1])
+                   : sse2::last_byte(begin, end, pattern[0]);
+        break;
+#endif
+      default:
+        at = pairs && false_starts >= kFalseStartsBeforePairs
+                 ? last_pair(begin, end, pattern[0], pattern[1])
+                 : last_byte(begin, end, pattern[0]);
+    }
     if (at == nullptr) return std::string_view::npos;
     if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
     end = at;
+  }
+}
+
+const char* first_byte(const char* begin, const char* end, char byte) {
+  switch (vector_path()) {
+#if BERICHTE_X86_VECTORS
+    case VectorPath::kAvx2:
+      return avx2::first_byte(begin, end, byte);
+    case VectorPath::kSse2:
+      return sse2::first_byte(begin, end, byte);
+#endif
+    default:
+      return portable_first_byte(begin, end, byte);
   }
 }

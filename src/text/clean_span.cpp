@@ -6,6 +6,8 @@
 
 #include "text/byte_search.h"
 #include "text/normaliser.h"
+#include "text/vector_kernels.h"
+#include "text/vector_path.h"
 
 namespace {
 
@@ -17,14 +19,33 @@ constexpr size_t kPieceBytes = 1 << 16;
 // large field does not stay in memory for the rest of the page.
 constexpr size_t kKeptCapacity = 1 << 20;
 
+// The bytes from `at` that the rule keeps as they stand, many at a time on
+// a vector path (see kept_run in vector_kernels.h); none on the portable
+// one, which goes a word at a time.
+size_t kept_run(VectorPath path, const char* at, const char* to, bool after_space, bool drop_tags,
+                char* out) {
+  switch (path) {
+#if BERICHTE_X86_VECTORS
+    case VectorPath::kAvx2:
+      return avx2::kept_run(at, to, after_space, drop_tags, out);
+    case VectorPath::kSse2:
+      return sse2::kept_run(at, to, after_space, drop_tags, out);
+#endif
+    default:
+      return 0;
+  }
+}
+
 // Feeds the bytes [at, to) through the rule of normaliser.h, carrying its
 // state across calls. Writes the kept bytes to `out` when kWrite, which
-// needs room for all of [at, to); answers how many there are. Two shortcuts
-// give what the rule gives byte by byte: inside a tag the rule drops every
-// byte up to the '>' that closes it, another '<' included; and a word that
-// word_kept_whole passes is kept as it stands.
+// needs room for all of [at, to); answers how many there are. Three
+// shortcuts give what the rule gives byte by byte: inside a tag the rule
+// drops every byte up to the '>' that closes it, another '<' included; and
+// a run that kept_run answers, or a word that word_kept_whole passes, is
+// kept as it stands, the state after it set by its last byte.
 template <bool kDropTags, bool kWrite>
 size_t collapse(const char* at, const char* const to, NormaliserState& carried, char* out) {
+  const VectorPath path = vector_path();
   NormaliserState state = carried;  // a local, so it stays in registers
   size_t kept = 0;
   while (at < to) {
@@ -34,6 +55,15 @@ size_t collapse(const char* at, const char* const to, NormaliserState& carried, 
       at = close + 1;
       state.in_tag = false;
       continue;
+    }
+    if (path != VectorPath::kPortable) {
+      const size_t run =
+          kept_run(path, at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
+      if (run > 0) {
+        kept += run;
+        at += run;
+        state.after_space = at[-1] == ' ';
+      }
     }
     if (to - at >= 8 && word_kept_whole<kDropTags>(at, state)) {
       if (kWrite) std::memcpy(out + kept, at, 8);

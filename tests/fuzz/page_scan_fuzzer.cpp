@@ -4,7 +4,8 @@
 // anchor before the table marker, the searches the scan carries from entry
 // to entry change no entry from what its anchor alone gives, and every
 // anchor, field and resume position is byte for byte what the literal scan
-// gives.
+// gives, on every path of the searches and the normaliser that the
+// processor has.
 //
 // Input: the first byte picks the year (the first year + byte % the number
 // of years), the rest is the page.
@@ -22,6 +23,7 @@
 #include "convert/site.h"
 #include "reference/literal_scan.h"
 #include "text/number_text.h"
+#include "text/vector_path.h"
 
 namespace {
 
@@ -46,21 +48,14 @@ size_t count_from(std::string_view page, std::string_view pattern, size_t from) 
   return count;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const int32_t year = kFirstYear + data[0] % (kLastYear - kFirstYear + 1);
-  const std::string_view page(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string anchor = "." + number_text(year);
-
+// Scans the page on the path in use and holds it to the literal scan.
+void check_scan(std::string_view page, int32_t year, std::string_view anchor,
+                const std::vector<literal::ScannedEntry>& literal_entries) {
   // Anchors are searched from the byte after the marker's first byte.
   const size_t marker = page.find(kTableMarker);
   const size_t first_search = marker == std::string_view::npos ? 0 : marker + 1;
   const size_t anchors = count_from(page, anchor, first_search);
 
-  const std::vector<literal::ScannedEntry> literal_entries =
-      literal::scan_page(std::string(page), year);
   PageScan scan = start_page_scan(page, year);
   size_t records = 0;
   for (;;) {
@@ -93,6 +88,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto [fresh, fresh_resume] = extract_entry(page, scan.taken);
     check(entry == fresh && scan.resume == fresh_resume,
           "the carried searches gave another entry than a fresh extraction");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const int32_t year = kFirstYear + data[0] % (kLastYear - kFirstYear + 1);
+  const std::string_view page(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string anchor = "." + number_text(year);
+  const std::vector<literal::ScannedEntry> literal_entries =
+      literal::scan_page(std::string(page), year);
+  for (const VectorPath path : {VectorPath::kPortable, VectorPath::kSse2, VectorPath::kAvx2}) {
+    if (!use_vector_path(path)) continue;
+    check_scan(page, year, anchor, literal_entries);
   }
   return 0;
 }
