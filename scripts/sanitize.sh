@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/asan-tree.sh"
 cmake --build "$tree" --parallel
-ctest --test-dir "$tree" --output-on-failure --no-tests=error
+ctest --test-dir "$tree" --output-on-failure --no-tests=error --parallel "$(nproc)"

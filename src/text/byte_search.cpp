@@ -105,38 +105,107 @@ const char* last_byte(const char* begin, const char* end, char byte) {
   return nullptr;
 }
 
-}  // namespace
-
 // The portable path finds a pattern by its first byte, and by its first
 // two after many false starts; the vector paths look for the first two
 // bytes from the start, since comparing a block with two bytes costs them
-// about what comparing it with one does.
+// about what comparing it with one does. Each search below runs from `at`
+// to `end`, past the last place where the pattern fits.
+
+size_t portable_first(const char* data, const char* at, const char* end,
+                      std::string_view pattern) {
+  for (int false_starts = 0;; ++false_starts, ++at) {
+    at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
+             ? first_pair(at, end, pattern[0], pattern[1])
+             : portable_first_byte(at, end, pattern[0]);
+    if (at == nullptr) return std::string_view::npos;
+    if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
+  }
+}
+
+size_t portable_last(const char* data, const char* begin, const char* end,
+                     std::string_view pattern) {
+  for (int false_starts = 0;; ++false_starts) {
+    const char* const at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
+                               ? last_pair(begin, end, pattern[0], pattern[1])
+                               : last_byte(begin, end, pattern[0]);
+    if (at == nullptr) return std::string_view::npos;
+    if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
+    end = at;
+  }
+}
+
+#if BERICHTE_X86_VECTORS
+// The AVX2 loops pay for a call, and most searches of a row end within
+// sixteen bytes: the SSE2 loop, which the optimiser can inline, looks at
+// those first, and the AVX2 one at the rest.
+constexpr ptrdiff_t kNearBlock = 16;
+
+const char* avx2_first_byte(const char* begin, const char* end, char byte) {
+  if (end - begin <= kNearBlock) return sse2::first_byte(begin, end, byte);
+  if (const char* const at = sse2::first_byte(begin, begin + kNearBlock, byte)) return at;
+  return avx2::first_byte(begin + kNearBlock, end, byte);
+}
+
+const char* avx2_first_pair(const char* begin, const char* end, char first, char second) {
+  if (end - begin <= kNearBlock) return sse2::first_pair(begin, end, first, second);
+  if (const char* const at = sse2::first_pair(begin, begin + kNearBlock, first, second)) return at;
+  return avx2::first_pair(begin + kNearBlock, end, first, second);
+}
+
+const char* avx2_last_byte(const char* begin, const char* end, char byte) {
+  if (end - begin <= kNearBlock) return sse2::last_byte(begin, end, byte);
+  if (const char* const at = sse2::last_byte(end - kNearBlock, end, byte)) return at;
+  return avx2::last_byte(begin, end - kNearBlock, byte);
+}
+
+const char* avx2_last_pair(const char* begin, const char* end, char first, char second) {
+  if (end - begin <= kNearBlock) return sse2::last_pair(begin, end, first, second);
+  if (const char* const at = sse2::last_pair(end - kNearBlock, end, first, second)) return at;
+  return avx2::last_pair(begin, end - kNearBlock, first, second);
+}
+#endif
+
+using ByteLoop = const char* (*)(const char*, const char*, char);
+using PairLoop = const char* (*)(const char*, const char*, char, char);
+
+template <ByteLoop kByte, PairLoop kPair>
+size_t vector_first(const char* data, const char* at, const char* end, std::string_view pattern) {
+  for (;; ++at) {
+    at = pattern.size() > 1 ? kPair(at, end, pattern[0], pattern[1]) : kByte(at, end, pattern[0]);
+    if (at == nullptr) return std::string_view::npos;
+    if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
+  }
+}
+
+template <ByteLoop kByte, PairLoop kPair>
+size_t vector_last(const char* data, const char* begin, const char* end,
+                   std::string_view pattern) {
+  for (;;) {
+    const char* const at = pattern.size() > 1 ? kPair(begin, end, pattern[0], pattern[1])
+                                              : kByte(begin, end, pattern[0]);
+    if (at == nullptr) return std::string_view::npos;
+    if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
+    end = at;
+  }
+}
+
+}  // namespace
 
 size_t first_occurrence(std::string_view text, std::string_view pattern, size_t from) {
   assert(!pattern.empty());
   if (pattern.size() > text.size() || from > text.size() - pattern.size())
     return std::string_view::npos;
   const char* const data = text.data();
-  const char* at = data + from;
-  const char* const end = data + (text.size() - pattern.size()) + 1;  // past the last fit
-  const VectorPath path = pattern.size() > 1 ? vector_path() : VectorPath::kPortable;
-  for (int false_starts = 0;; ++false_starts, ++at) {
-    switch (path) {
+  const char* const end = data + (text.size() - pattern.size()) + 1;
+  switch (vector_path()) {
 #if BERICHTE_X86_VECTORS
-      case VectorPath::kAvx2:
-        at = avx2::first_pair(at, end, pattern[0], pattern[1]);
-        break;
-      case VectorPath::kSse2:
-        at = sse2::first_pair(at, end, pattern[0], pattern[1]);
-        break;
+    case VectorPath::kAvx2:
+      return vector_first<avx2_first_byte, avx2_first_pair>(data, data + from, end, pattern);
+    case VectorPath::kSse2:
+      return vector_first<sse2::first_byte, sse2::first_pair>(data, data + from, end, pattern);
 #endif
-      default:
-        at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
-                 ? first_pair(at, end, pattern[0], pattern[1])
-                 : first_byte(at, end, pattern[0]);
-    }
-    if (at == nullptr) return std::string_view::npos;
-    if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
+    default:
+      return portable_first(data, data + from, end, pattern);
   }
 }
 
@@ -146,30 +215,17 @@ size_t last_occurrence(std::string_view text, std::string_view pattern, size_t l
   if (high > text.size() - pattern.size()) high = text.size() - pattern.size();
   if (low > high) return std::string_view::npos;
   const char* const data = text.data();
-  const char* const begin = data + low;
-  const char* end = data + high + 1;
-  const bool pairs = pattern.size() > 1;
-  for (int false_starts = 0;; ++false_starts) {
-    const char* at;
-    switch (vector_path()) {
+  switch (vector_path()) {
 #if BERICHTE_X86_VECTORS
-      case VectorPath::kAvx2:
-        at = pairs ? avx2::last_pair(begin, end, pattern[0], pattern[1])
-                   : avx2::last_byte(begin, end, pattern[0]);
-        break;
-      case VectorPath::kSse2:
-        at = pairs ? sse2::last_pair(begin, end, pattern[0], pattern[1])
-                   : sse2::last_byte(begin, end, pattern[0]);
-        break;
+    case VectorPath::kAvx2:
+      return vector_last<avx2_last_byte, avx2_last_pair>(data, data + low, data + high + 1,
+                                                         pattern);
+    case VectorPath::kSse2:
+      return vector_last<sse2::last_byte, sse2::last_pair>(data, data + low, data + high + 1,
+                                                           pattern);
 #endif
-      default:
-        at = pairs && false_starts >= kFalseStartsBeforePairs
-                 ? last_pair(begin, end, pattern[0], pattern[1])
-                 : last_byte(begin, end, pattern[0]);
-    }
-    if (at == nullptr) return std::string_view::npos;
-    if (rest_matches(at, pattern)) return static_cast<size_t>(at - data);
-    end = at;
+    default:
+      return portable_last(data, data + low, data + high + 1, pattern);
   }
 }
 
@@ -177,7 +233,7 @@ const char* first_byte(const char* begin, const char* end, char byte) {
   switch (vector_path()) {
 #if BERICHTE_X86_VECTORS
     case VectorPath::kAvx2:
-      return avx2::first_byte(begin, end, byte);
+      return avx2_first_byte(begin, end, byte);
     case VectorPath::kSse2:
       return sse2::first_byte(begin, end, byte);
 #endif

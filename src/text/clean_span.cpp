@@ -19,22 +19,23 @@ constexpr size_t kPieceBytes = 1 << 16;
 // large field does not stay in memory for the rest of the page.
 constexpr size_t kKeptCapacity = 1 << 20;
 
-// The bytes from `at` that the rule keeps as they stand, many at a time on
-// a vector path (see kept_run in vector_kernels.h); none on the portable
-// one, which goes a word at a time.
+#if BERICHTE_X86_VECTORS
+// The bytes from `at` that the rule keeps as they stand, many at a time
+// (see kept_run in vector_kernels.h). The portable path has no such run
+// and goes a word at a time.
 size_t kept_run(VectorPath path, const char* at, const char* to, bool after_space, bool drop_tags,
                 char* out) {
-  switch (path) {
-#if BERICHTE_X86_VECTORS
-    case VectorPath::kAvx2:
-      return avx2::kept_run(at, to, after_space, drop_tags, out);
-    case VectorPath::kSse2:
-      return sse2::kept_run(at, to, after_space, drop_tags, out);
-#endif
-    default:
-      return 0;
-  }
+  if (path == VectorPath::kSse2) return sse2::kept_run(at, to, after_space, drop_tags, out);
+  // As with the searches: the first block with SSE2, which the optimiser
+  // can inline, and only a longer run with AVX2.
+  constexpr ptrdiff_t kNearBlock = 16;
+  if (to - at < 2 * kNearBlock) return sse2::kept_run(at, to, after_space, drop_tags, out);
+  const size_t near = sse2::kept_run(at, at + kNearBlock, after_space, drop_tags, out);
+  if (near < kNearBlock) return near;
+  return near + avx2::kept_run(at + near, to, at[near - 1] == ' ', drop_tags,
+                               out ? out + near : nullptr);
 }
+#endif
 
 // Feeds the bytes [at, to) through the rule of normaliser.h, carrying its
 // state across calls. Writes the kept bytes to `out` when kWrite, which
@@ -45,7 +46,9 @@ size_t kept_run(VectorPath path, const char* at, const char* to, bool after_spac
 // kept as it stands, the state after it set by its last byte.
 template <bool kDropTags, bool kWrite>
 size_t collapse(const char* at, const char* const to, NormaliserState& carried, char* out) {
+#if BERICHTE_X86_VECTORS
   const VectorPath path = vector_path();
+#endif
   NormaliserState state = carried;  // a local, so it stays in registers
   size_t kept = 0;
   while (at < to) {
@@ -56,6 +59,7 @@ size_t collapse(const char* at, const char* const to, NormaliserState& carried, 
       state.in_tag = false;
       continue;
     }
+#if BERICHTE_X86_VECTORS
     if (path != VectorPath::kPortable) {
       const size_t run =
           kept_run(path, at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
@@ -65,6 +69,7 @@ size_t collapse(const char* at, const char* const to, NormaliserState& carried, 
         state.after_space = at[-1] == ' ';
       }
     }
+#endif
     if (to - at >= 8 && word_kept_whole<kDropTags>(at, state)) {
       if (kWrite) std::memcpy(out + kept, at, 8);
       kept += 8;

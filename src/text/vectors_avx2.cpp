@@ -7,17 +7,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
 
 namespace avx2 {
+
+#include "text/vector_loops.h"
+
 namespace {
 
-// Thirty-two bytes at a time.
-struct Block {
+// Thirty-two bytes at a time; what is left of a shorter range, sixteen.
+struct Block32 {
   using Vector = __m256i;
+  using Half = Block16;
   static constexpr int kBytes = 32;
   static Vector load(const char* at) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -37,7 +42,25 @@ struct Block {
 
 }  // namespace
 
-#include "text/vector_loops.h"
+const char* first_byte(const char* begin, const char* end, char byte) {
+  return first_byte_in<Block32>(begin, end, byte);
+}
+
+const char* first_pair(const char* begin, const char* end, char first, char second) {
+  return first_pair_in<Block32>(begin, end, first, second);
+}
+
+const char* last_byte(const char* begin, const char* end, char byte) {
+  return last_byte_in<Block32>(begin, end, byte);
+}
+
+const char* last_pair(const char* begin, const char* end, char first, char second) {
+  return last_pair_in<Block32>(begin, end, first, second);
+}
+
+size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out) {
+  return kept_run_in<Block32>(at, to, after_space, drop_tags, out);
+}
 
 }  // namespace avx2
 

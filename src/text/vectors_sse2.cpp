@@ -6,35 +6,35 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
 
 namespace sse2 {
-namespace {
-
-// Sixteen bytes at a time, with what every x86-64 processor has.
-struct Block {
-  using Vector = __m128i;
-  static constexpr int kBytes = 16;
-  static Vector load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-  static void store(char* at, Vector bytes) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
-  }
-  static Vector splat(char byte) { return _mm_set1_epi8(byte); }
-  static uint32_t equal(Vector a, Vector b) {
-    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
-  }
-  // A byte is below a space when taking the smaller of it and 31 leaves it.
-  static uint32_t below_space(Vector bytes) {
-    return equal(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
-  }
-};
-
-}  // namespace
 
 #include "text/vector_loops.h"
+
+const char* first_byte(const char* begin, const char* end, char byte) {
+  return first_byte_in<Block16>(begin, end, byte);
+}
+
+const char* first_pair(const char* begin, const char* end, char first, char second) {
+  return first_pair_in<Block16>(begin, end, first, second);
+}
+
+const char* last_byte(const char* begin, const char* end, char byte) {
+  return last_byte_in<Block16>(begin, end, byte);
+}
+
+const char* last_pair(const char* begin, const char* end, char first, char second) {
+  return last_pair_in<Block16>(begin, end, first, second);
+}
+
+size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out) {
+  return kept_run_in<Block16>(at, to, after_space, drop_tags, out);
+}
 
 }  // namespace sse2
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,13 @@
 
 namespace {
 
+// Scans a copy of the page in storage of exactly its size, so that the
+// sanitizers see any read past its last byte.
 std::vector<literal::ScannedEntry> fast_scan(const std::string& page, int32_t year) {
+  const std::unique_ptr<char[]> bytes(new char[page.size()]);
+  std::copy(page.begin(), page.end(), bytes.get());
   std::vector<literal::ScannedEntry> entries;
-  PageScan scan = start_page_scan(page, year);
+  PageScan scan = start_page_scan(std::string_view(bytes.get(), page.size()), year);
   while (const EntryFields* entry = next_entry(scan))
     entries.push_back({scan.taken, to_report_entry(*entry), scan.resume});
   return entries;
@@ -93,6 +99,35 @@ TEST(LiteralScanTest, ManyTitlesThatAreTailsOfOne) {
   for (int i = 0; i < 1200; ++i) page += "<a \"" + std::to_string(i) + "\"> 1.1.2003 ";
   page += "</a>";
   expect_same_scan("tails of one title", page, 2003);
+}
+
+// Every search and normalisation may run into the page's last byte: pages
+// of about one and two memory pages, whose last bytes are an anchor, an
+// unclosed date run, title, link or picture source, or a field that ends
+// right at the end, at every offset of a block.
+TEST(LiteralScanTest, PagesThatEndInAField) {
+  const std::string row = "<tr><td><img src=\"bilder/p.jpg\"></td><td> 01.01.2003 </td>"
+                          "<td><a href=\"berichte/b.htm\">Bericht<br>\r\n  und  mehr</a></td>";
+  const std::string endings[] = {
+      "<td>02.02.2003",
+      "<td>02.02.2003 </td><a href=\"x\">Titel  ohne  Ende",
+      "<td>02.02.2003</td><a href=\"x",
+      "<img src=\"bilder/ohne ende.jpg<td>02.02.2003</td><a href=\"x\">T</a>",
+      "<td>02.02.2003</td><a href=\"x\">Titel</a>",
+      "<td>02.02.2003</td><a href=\"x\">Titel<",
+      "<td>.2003",
+  };
+  for (const size_t size : {4096u, 8192u}) {
+    for (const std::string& ending : endings) {
+      for (size_t less = 0; less < 40; ++less) {
+        std::string page = "<table>";
+        while (page.size() + row.size() + ending.size() + less < size) page += row;
+        page.append(size - less - page.size() - ending.size(), ' ');
+        page += ending;
+        expect_same_scan(std::to_string(page.size()) + " bytes ending in " + ending, page, 2003);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the tool with the portable eight-bytes-at-a-time path alone, as on
+# a processor without SSE2 or AVX2, and runs the test suite in that tree.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/packages.sh"
+BERICHTE_WINDOWS_TESTS=OFF need_packages test
+
+tree="$root/build-portable"
+cmake -S "$root" -B "$tree" -DBERICHTE_PORTABLE_ONLY=ON -DBERICHTE_WINDOWS_TESTS=OFF >/dev/null
+cmake --build "$tree" --parallel
+ctest --test-dir "$tree" --output-on-failure --no-tests=error --parallel "$(nproc)"
