@@ -84,4 +84,25 @@ TEST(ReportWriterTest, WriterDroppedUnfinishedClosesItsFile) {
   std::remove(path.c_str());
 }
 
+// A record that just fits what is left of the buffer is copied in whole;
+// one that misses by a byte or two goes out around it. The sanitizers see
+// a record copied past the buffer's end.
+TEST(ReportWriterTest, RecordsAtTheEndOfTheBuffer) {
+  const EntryFields record = {"1.1.2003", "Titel", "a.htm", "b.jpg"};
+  const size_t record_bytes = 8 + 5 + 5 + 5 + 4 * 2;
+  for (size_t past = 0; past <= 4; ++past) {
+    const std::string path = temp_path();
+    // A first record that leaves room for the second but `past` bytes.
+    const std::string filler(kReportBufferBytes - record_bytes + past - 8, 'f');
+    ReportWriter report = open_report(path.c_str());
+    append_entry(report, {filler, "", "", ""});
+    append_entry(report, record);
+    append_entry(report, record);
+    EXPECT_EQ(finish_report(report), 0);
+    const std::string lines = "1.1.2003\r\nTitel\r\na.htm\r\nb.jpg\r\n";
+    EXPECT_EQ(contents(path), filler + "\r\n\r\n\r\n\r\n" + lines + lines) << past;
+    std::remove(path.c_str());
+  }
+}
+
 }  // namespace
