@@ -101,6 +101,9 @@ const RowCase kRowCases[] = {
     {"picture tag without src gives the empty image",
      "<img alt><td>1.1.2003</td><a href=\"l\">T</a>",
      {"1.1.2003", "T", "l", ""}},
+    {"a link after many tags and bytes that look like its first two",
+     "<td>1.1.2003</td><b><b><b><b><b><b><b><b><b>xxxxxxxi<=a         <a href=\"y.htm\">U</a>",
+     {"1.1.2003", "U", "y.htm", ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExtractRowTest, testing::ValuesIn(kRowCases));
