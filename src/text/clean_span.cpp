@@ -150,10 +150,12 @@ std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_vie
                             size_t begin, size_t end) {
   assert(begin <= end && end <= text.size());
   assert(kind != SpanBytes::kOutsideTags || begin == end || text[begin] == '<');
+#ifndef NDEBUG
   assert(memo.text.data() == nullptr ||
          (memo.text.data() == text.data() && memo.text.size() == text.size() && memo.kind == kind));
   memo.text = text;
   memo.kind = kind;
+#endif
 
   // A span that begins inside the kept bytes and ends at or after them is a
   // tail of an extension of them; any other starts afresh, as does the

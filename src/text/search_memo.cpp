@@ -7,12 +7,16 @@
 
 namespace {
 
-// A memo answers for one pattern in one text only.
-void check_serves(SearchMemo& memo, std::string_view text, std::string_view pattern) {
+// A memo answers for one pattern in one text only; checked where
+// assertions are on.
+void check_serves([[maybe_unused]] SearchMemo& memo, [[maybe_unused]] std::string_view text,
+                  [[maybe_unused]] std::string_view pattern) {
+#ifndef NDEBUG
   assert(!memo.used || (memo.text.data() == text.data() && memo.text.size() == text.size() &&
                         memo.pattern == pattern));
   memo.text = text;
   memo.pattern = pattern;
+#endif
 }
 
 }  // namespace
