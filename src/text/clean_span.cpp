@@ -21,9 +21,11 @@ constexpr size_t kKeptCapacity = 1 << 20;
 
 // The bytes from `at` that the rule keeps as they stand, many at a time on
 // a vector path (see kept_run in vector_kernels.h); none on the portable
-// one, which goes a word at a time.
-size_t kept_run(VectorPath path, const char* at, const char* to, bool after_space, bool drop_tags,
-                char* out) {
+// one, which goes a word at a time (a build of the portable path alone
+// never reads the bytes here).
+size_t kept_run(VectorPath path, [[maybe_unused]] const char* at, [[maybe_unused]] const char* to,
+                [[maybe_unused]] bool after_space, [[maybe_unused]] bool drop_tags,
+                [[maybe_unused]] char* out) {
   switch (path) {
 #if BERICHTE_X86_VECTORS
     case VectorPath::kAvx2:
