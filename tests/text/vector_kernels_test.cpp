@@ -1,0 +1,193 @@
+#include "text/vector_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "reference/literal_scan.h"
+#include "text/byte_search.h"
+#include "text/clean_field.h"
+#include "text/clean_span.h"
+#include "text/normaliser.h"
+#include "text/vector_path.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// The vector paths look at blocks of 16 or 32 bytes from one end of a
+// range, finish it with one block that overlaps the block before, and go
+// byte by byte through a range shorter than a block. Texts of every length
+// up to a few blocks of 32, with ranges at every offset, put every answer
+// at every place of a block, and every end of a range at every place too.
+constexpr size_t kLongest = 100;
+
+// A text in storage of exactly its size, so that the sanitizers see a read
+// past either end.
+class ExactBytes {
+ public:
+  explicit ExactBytes(std::string_view text) : bytes_(new char[text.size()]), size_(text.size()) {
+    std::memcpy(bytes_.get(), text.data(), size_);
+  }
+  const char* data() const { return bytes_.get(); }
+  std::string_view view() const { return std::string_view(bytes_.get(), size_); }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_;
+};
+
+std::string random_text(std::mt19937& random, size_t length, std::string_view alphabet) {
+  std::string text(length, ' ');
+  for (char& byte : text) byte = alphabet[random() % alphabet.size()];
+  return text;
+}
+
+size_t plain_first(std::string_view text, std::string_view pattern, size_t from) {
+  for (size_t at = from; at + pattern.size() <= text.size(); ++at)
+    if (text.substr(at, pattern.size()) == pattern) return at;
+  return std::string_view::npos;
+}
+
+size_t plain_last(std::string_view text, std::string_view pattern, size_t low, size_t high) {
+  for (size_t at = std::min(high, text.size()) + 1; at-- > low;)
+    if (text.substr(at, pattern.size()) == pattern) return at;
+  return std::string_view::npos;
+}
+
+// Texts of the pattern's bytes, the bytes next to them and the bytes of
+// tags and breaks, so that a first byte without its second, and pairs
+// across the edges of blocks, are common; and texts where they are rare,
+// so that a search often reaches the last, overlapping block.
+TEST(VectorKernelsTest, SearchesAnswerAsThePlainLoopsAtEveryPlaceOfABlock) {
+  std::mt19937 random(2004);
+  for (const std::string pattern : {"<", "</", "<a ", "</a>", ".2003", "<img s", "\xFF\x80"}) {
+    std::string alphabet = "<> \t\n\0\x80\xFF"s;
+    for (const char byte : pattern) alphabet += {byte, byte, static_cast<char>(byte + 1)};
+    const std::string sparse = alphabet + std::string(8 * alphabet.size(), 'x');
+    for (size_t length = 0; length <= 2 * kLongest + 1; ++length) {
+      const ExactBytes bytes(random_text(random, length / 2, length % 2 ? sparse : alphabet));
+      const std::string_view text = bytes.view();
+      const std::string shown = testing::PrintToString(std::string(text));
+      for (size_t from = 0; from <= text.size() + 1; ++from)
+        ASSERT_EQ(first_occurrence(text, pattern, from), plain_first(text, pattern, from))
+            << shown << " from " << from << " for " << pattern;
+      for (size_t high = 0; high <= text.size() + 1; ++high)
+        for (size_t low = 0; low <= high; ++low)
+          ASSERT_EQ(last_occurrence(text, pattern, low, high), plain_last(text, pattern, low, high))
+              << shown << " in " << low << " to " << high << " for " << pattern;
+      for (size_t begin = 0; begin <= text.size(); ++begin)
+        for (size_t end = begin; end <= text.size(); ++end) {
+          const char* const found = first_byte(text.data() + begin, text.data() + end, pattern[0]);
+          ASSERT_EQ(found ? static_cast<size_t>(found - text.data()) : std::string_view::npos,
+                    text.substr(0, end).find(pattern[0], begin))
+              << shown << " in " << begin << " to " << end << " for " << pattern[0];
+        }
+    }
+  }
+}
+
+// A field of bytes the rule keeps as they stand (single spaces among
+// them), with a few bytes planted that end such a run: a second space,
+// bytes just below a space, a break, a tag's '<' or '>'.
+std::string field_text(std::mt19937& random, size_t length) {
+  std::string text = random_text(random, length, "aaaa \x21\x80\xFF");
+  for (size_t at = 1; at < length; ++at)
+    if (text[at - 1] == ' ' && text[at] == ' ') text[at] = 'a';
+  const std::string stoppers[] = {"  ", "\x1F", "\0"s, "\t", "\n", "\r", "<", ">", " \r\n  "};
+  for (int planted = random() % 4; planted > 0 && length > 0; --planted) {
+    const std::string& stopper = stoppers[random() % std::size(stoppers)];
+    const size_t at = random() % length;
+    text.replace(at, std::min(stopper.size(), length - at), stopper, 0, length - at);
+  }
+  return text;
+}
+
+// The rule of normaliser.h byte by byte, then the trim.
+std::string normalised_by_rule(SpanBytes kind, std::string_view bytes) {
+  NormaliserState state;
+  std::string kept;
+  for (const char byte : bytes)
+    if (kind == SpanBytes::kAll ? normalise_byte<false>(state, byte)
+                                : normalise_byte<true>(state, byte))
+      kept += byte;
+  return literal::trim_spaces(kept);
+}
+
+// Spans of every offset and length, so that each planted byte, and each
+// pair of spaces across the edge of a block, falls at every place of one.
+TEST(VectorKernelsTest, NormalisingAnswersAsTheRuleAtEveryPlaceOfABlock) {
+  std::mt19937 random(2005);
+  for (int round = 0; round < 3; ++round) {
+    for (size_t length = 0; length <= kLongest; ++length) {
+      const ExactBytes bytes(field_text(random, length));
+      const std::string_view text = bytes.view();
+      const std::string shown = testing::PrintToString(std::string(text));
+      ASSERT_EQ(clean_field(text), normalised_by_rule(SpanBytes::kAll, text)) << shown;
+      for (const SpanBytes kind : {SpanBytes::kAll, SpanBytes::kOutsideTags})
+        for (size_t begin = 0; begin < length; ++begin) {
+          if (kind == SpanBytes::kOutsideTags && text[begin] != '<') continue;
+          for (size_t end = begin; end <= length; ++end) {
+            CleanSpanMemo memo;
+            ASSERT_EQ(clean_span(memo, kind, text, begin, end),
+                      normalised_by_rule(kind, text.substr(begin, end - begin)))
+                << shown << " in " << begin << " to " << end;
+          }
+        }
+    }
+  }
+}
+
+#if BERICHTE_X86_VECTORS
+// A run stops at the first byte the rule does not keep as it stands, or
+// less than a block before the end of its range, not earlier: a run cut
+// short still normalises right, only a block at a time slower.
+TEST(VectorKernelsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
+  using KeptRun = size_t (*)(const char*, const char*, bool, bool, char*);
+  struct Kernel {
+    KeptRun kept_run;
+    size_t width;
+    VectorPath path;
+  };
+  std::mt19937 random(2006);
+  for (const Kernel kernel : {Kernel{sse2::kept_run, 16, VectorPath::kSse2},
+                              Kernel{avx2::kept_run, 32, VectorPath::kAvx2}}) {
+    if (!vector_path_supported(kernel.path)) continue;
+    for (size_t length = 0; length <= kLongest; ++length) {
+      const ExactBytes bytes(field_text(random, length));
+      const char* const text = bytes.data();
+      const std::string shown = testing::PrintToString(std::string(bytes.view()));
+      for (size_t from = 0; from <= length; ++from)
+        for (const bool after_space : {false, true})
+          for (const bool drop_tags : {false, true}) {
+            size_t stop = from;
+            for (bool space = after_space; stop < length; ++stop) {
+              const unsigned char byte = text[stop];
+              if (byte < ' ' || (byte == ' ' && space) ||
+                  (drop_tags && (byte == '<' || byte == '>')))
+                break;
+              space = byte == ' ';
+            }
+            const std::unique_ptr<char[]> out(new char[length - from]);
+            const size_t run =
+                kernel.kept_run(text + from, text + length, after_space, drop_tags, out.get());
+            ASSERT_TRUE(from + run == stop ||
+                        (from + run < stop && length - from - run < kernel.width))
+                << vector_path_name(kernel.path) << " " << shown << " from " << from << ": " << run
+                << (after_space ? " after a space" : "") << (drop_tags ? " dropping tags" : "");
+            ASSERT_EQ(std::string_view(out.get(), run), std::string_view(text + from, run));
+            ASSERT_EQ(kernel.kept_run(text + from, text + length, after_space, drop_tags, nullptr),
+                      run);
+          }
+    }
+  }
+}
+#endif
+
+}  // namespace
