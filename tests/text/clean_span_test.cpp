@@ -7,6 +7,7 @@
 #include <string>
 
 #include "reference/literal_scan.h"
+#include "text/by_rule.h"
 
 namespace {
 
@@ -48,20 +49,6 @@ TEST(CleanSpanTest, AnswersAsNormalisingEachSpanAfresh) {
           << "round " << round << ", span " << begin << " to " << end;
     }
   }
-}
-
-// The rule of normaliser.h byte by byte, then the trim: what the chain of
-// rewrites gives (the normaliser's tests hold the two together), in time
-// linear in the span, so spans far longer than the memo's pieces can be
-// checked.
-std::string normalised_by_rule(SpanBytes kind, std::string_view bytes) {
-  NormaliserState state;
-  std::string kept;
-  for (const char byte : bytes)
-    if (kind == SpanBytes::kAll ? normalise_byte<false>(state, byte)
-                                : normalise_byte<true>(state, byte))
-      kept += byte;
-  return literal::trim_spaces(kept);
 }
 
 // Long spans are normalised a piece at a time: the rule's state must carry

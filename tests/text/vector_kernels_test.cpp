@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "reference/literal_scan.h"
+#include "text/by_rule.h"
 #include "text/byte_search.h"
 #include "text/clean_field.h"
 #include "text/clean_span.h"
@@ -107,17 +108,6 @@ std::string field_text(std::mt19937& random, size_t length) {
     text.replace(at, std::min(stopper.size(), length - at), stopper, 0, length - at);
   }
   return text;
-}
-
-// The rule of normaliser.h byte by byte, then the trim.
-std::string normalised_by_rule(SpanBytes kind, std::string_view bytes) {
-  NormaliserState state;
-  std::string kept;
-  for (const char byte : bytes)
-    if (kind == SpanBytes::kAll ? normalise_byte<false>(state, byte)
-                                : normalise_byte<true>(state, byte))
-      kept += byte;
-  return literal::trim_spaces(kept);
 }
 
 // Spans of every offset and length, so that each planted byte, and each
