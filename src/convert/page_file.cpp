@@ -27,7 +27,7 @@ void make_room(PageFile& page, size_t wanted) {
   }
   const size_t capacity = std::max(wanted, std::min(2 * page.capacity, kMaxPageBytes + 1));
   PageStorage storage = new_page_storage(capacity);
-  if (page.size > 0) std::memcpy(storage.get(), page.storage.get(), page.size);
+  std::memcpy(storage.get(), page.storage.get(), page.size);
   page.storage = std::move(storage);
   page.capacity = capacity;
 }

@@ -111,8 +111,7 @@ const char* last_byte(const char* begin, const char* end, char byte) {
 // about what comparing it with one does. Each search below runs from `at`
 // to `end`, past the last place where the pattern fits.
 
-size_t portable_first(const char* data, const char* at, const char* end,
-                      std::string_view pattern) {
+size_t portable_first(const char* data, const char* at, const char* end, std::string_view pattern) {
   for (int false_starts = 0;; ++false_starts, ++at) {
     at = pattern.size() > 1 && false_starts >= kFalseStartsBeforePairs
              ? first_pair(at, end, pattern[0], pattern[1])
@@ -135,33 +134,31 @@ size_t portable_last(const char* data, const char* begin, const char* end,
 }
 
 #if BERICHTE_X86_VECTORS
-// The AVX2 loops pay for a call, and most searches of a row end within
-// sixteen bytes: the SSE2 loop, which the optimiser can inline, looks at
-// those first, and the AVX2 one at the rest.
-constexpr ptrdiff_t kNearBlock = 16;
-
+// The AVX2 path's searches: the first kSse2NearBytes with SSE2, the rest
+// with AVX2.
 const char* avx2_first_byte(const char* begin, const char* end, char byte) {
-  if (end - begin <= kNearBlock) return sse2::first_byte(begin, end, byte);
-  if (const char* const at = sse2::first_byte(begin, begin + kNearBlock, byte)) return at;
-  return avx2::first_byte(begin + kNearBlock, end, byte);
+  if (end - begin <= kSse2NearBytes) return sse2::first_byte(begin, end, byte);
+  if (const char* const at = sse2::first_byte(begin, begin + kSse2NearBytes, byte)) return at;
+  return avx2::first_byte(begin + kSse2NearBytes, end, byte);
 }
 
 const char* avx2_first_pair(const char* begin, const char* end, char first, char second) {
-  if (end - begin <= kNearBlock) return sse2::first_pair(begin, end, first, second);
-  if (const char* const at = sse2::first_pair(begin, begin + kNearBlock, first, second)) return at;
-  return avx2::first_pair(begin + kNearBlock, end, first, second);
+  if (end - begin <= kSse2NearBytes) return sse2::first_pair(begin, end, first, second);
+  if (const char* const at = sse2::first_pair(begin, begin + kSse2NearBytes, first, second))
+    return at;
+  return avx2::first_pair(begin + kSse2NearBytes, end, first, second);
 }
 
 const char* avx2_last_byte(const char* begin, const char* end, char byte) {
-  if (end - begin <= kNearBlock) return sse2::last_byte(begin, end, byte);
-  if (const char* const at = sse2::last_byte(end - kNearBlock, end, byte)) return at;
-  return avx2::last_byte(begin, end - kNearBlock, byte);
+  if (end - begin <= kSse2NearBytes) return sse2::last_byte(begin, end, byte);
+  if (const char* const at = sse2::last_byte(end - kSse2NearBytes, end, byte)) return at;
+  return avx2::last_byte(begin, end - kSse2NearBytes, byte);
 }
 
 const char* avx2_last_pair(const char* begin, const char* end, char first, char second) {
-  if (end - begin <= kNearBlock) return sse2::last_pair(begin, end, first, second);
-  if (const char* const at = sse2::last_pair(end - kNearBlock, end, first, second)) return at;
-  return avx2::last_pair(begin, end - kNearBlock, first, second);
+  if (end - begin <= kSse2NearBytes) return sse2::last_pair(begin, end, first, second);
+  if (const char* const at = sse2::last_pair(end - kSse2NearBytes, end, first, second)) return at;
+  return avx2::last_pair(begin, end - kSse2NearBytes, first, second);
 }
 #endif
 
@@ -178,8 +175,7 @@ size_t vector_first(const char* data, const char* at, const char* end, std::stri
 }
 
 template <ByteLoop kByte, PairLoop kPair>
-size_t vector_last(const char* data, const char* begin, const char* end,
-                   std::string_view pattern) {
+size_t vector_last(const char* data, const char* begin, const char* end, std::string_view pattern) {
   for (;;) {
     const char* const at = pattern.size() > 1 ? kPair(begin, end, pattern[0], pattern[1])
                                               : kByte(begin, end, pattern[0]);

@@ -26,14 +26,13 @@ constexpr size_t kKeptCapacity = 1 << 20;
 size_t kept_run(VectorPath path, const char* at, const char* to, bool after_space, bool drop_tags,
                 char* out) {
   if (path == VectorPath::kSse2) return sse2::kept_run(at, to, after_space, drop_tags, out);
-  // As with the searches: the first block with SSE2, which the optimiser
-  // can inline, and only a longer run with AVX2.
-  constexpr ptrdiff_t kNearBlock = 16;
-  if (to - at < 2 * kNearBlock) return sse2::kept_run(at, to, after_space, drop_tags, out);
-  const size_t near = sse2::kept_run(at, at + kNearBlock, after_space, drop_tags, out);
-  if (near < kNearBlock) return near;
-  return near + avx2::kept_run(at + near, to, at[near - 1] == ' ', drop_tags,
-                               out ? out + near : nullptr);
+  // As with the searches: the first block with SSE2, and only a longer run
+  // with AVX2.
+  if (to - at < 2 * kSse2NearBytes) return sse2::kept_run(at, to, after_space, drop_tags, out);
+  const size_t near = sse2::kept_run(at, at + kSse2NearBytes, after_space, drop_tags, out);
+  if (near < kSse2NearBytes) return near;
+  return near +
+         avx2::kept_run(at + near, to, at[near - 1] == ' ', drop_tags, out ? out + near : nullptr);
 }
 #endif
 

@@ -7,6 +7,11 @@
 
 #include "text/normaliser.h"
 
+// Which bytes of a span make the field: all of them, or those outside tags
+// as the title scan sees them (a '<' enters a tag, a '>' leaves it, and
+// neither is ever kept).
+enum class SpanBytes { kAll, kOutsideTags };
+
 // Where many entries share the bytes of one field (a picture source, a
 // date run, a title up to one "</a>"), normalising each afresh costs the
 // span's size per entry while the report may stay small. This memo
@@ -18,11 +23,6 @@
 // deleted and each run of spaces collapsed into one, but not yet trimmed:
 // the normalised text of any tail is a piece of that, minus at most one
 // space at its front and the trimmed end.
-// Which bytes of a span make the field: all of them, or those outside tags
-// as the title scan sees them (a '<' enters a tag, a '>' leaves it, and
-// neither is ever kept).
-enum class SpanBytes { kAll, kOutsideTags };
-
 struct CleanSpanMemo {
   size_t front = 0;  // where the last span began
   size_t end = 0;    // where the kept bytes end
