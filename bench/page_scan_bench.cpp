@@ -17,8 +17,9 @@
 namespace {
 
 void scan_only(benchmark::State& state, const std::string& page) {
+  const PageBuffer buffer = page_buffer_of(page);
   for (auto _ : state) {
-    PageScan scan = start_page_scan(page, 2003);
+    PageScan scan = start_page_scan(buffer, 2003);
     size_t fields = 0;
     while (const EntryFields* entry = next_entry(scan))
       fields += entry->date.size() + entry->title.size();
@@ -28,9 +29,10 @@ void scan_only(benchmark::State& state, const std::string& page) {
 }
 
 void scan_and_write(benchmark::State& state, const std::string& page) {
+  const PageBuffer buffer = page_buffer_of(page);
   for (auto _ : state) {
     ReportWriter report = open_report("/dev/null");
-    PageScan scan = start_page_scan(page, 2003);
+    PageScan scan = start_page_scan(buffer, 2003);
     while (const EntryFields* entry = next_entry(scan)) append_entry(report, *entry);
     if (finish_report(report) != 0) state.SkipWithError("cannot write to /dev/null");
   }

@@ -40,7 +40,7 @@ int convert_archive() {
     // A field that normalises to more than memory holds ends its page,
     // told like a page that cannot be read; the entries before it stay.
     try {
-      PageScan scan = start_page_scan(page.text(), year);
+      PageScan scan = start_page_scan(page.buffer, year);
       while (report.error == 0) {
         const EntryFields* entry = next_entry(scan);
         if (entry == nullptr) break;

@@ -14,24 +14,6 @@ constexpr size_t kMaxPageBytes = std::numeric_limits<int32_t>::max();
 // What is read beyond the file's size as it was taken, in case it grew.
 constexpr size_t kReadAheadBytes = 1 << 16;
 
-void make_room(PageFile& page, size_t wanted) {
-  if (wanted <= page.capacity) return;
-  // A new page needs none of the last one's bytes: they go first, so that
-  // two pages never take memory at once, and the new one gets just its size.
-  if (page.size == 0) {
-    page.storage.reset();
-    page.capacity = 0;
-    page.storage = new_page_storage(wanted);
-    page.capacity = wanted;
-    return;
-  }
-  const size_t capacity = std::max(wanted, std::min(2 * page.capacity, kMaxPageBytes + 1));
-  PageStorage storage = new_page_storage(capacity);
-  std::memcpy(storage.get(), page.storage.get(), page.size);
-  page.storage = std::move(storage);
-  page.capacity = capacity;
-}
-
 // Where the open file ends, or -1 where that cannot be told; the file is
 // left anywhere. Windows' long has 32 bits, so plain ftell could not tell
 // the end of a page of 2 GiB.
@@ -58,11 +40,17 @@ std::string read_all(std::FILE* file, uintmax_t expected, PageFile& page) {
   // comes after it, if the file has grown, is read on to its end.
   size_t wanted = static_cast<size_t>(expected) + kReadAheadBytes;
   for (;;) {
-    make_room(page, std::min(page.size + wanted, kMaxPageBytes + 1));
-    const size_t room = page.capacity - page.size;
-    const size_t got = std::fread(page.storage.get() + page.size, 1, room, file);
-    page.size += got;
-    if (page.size > kMaxPageBytes) return "page is 2 GiB or larger";
+    PageBuffer& buffer = page.buffer;
+    // A new page gets just its size; a page that outgrows its guess, twice
+    // the room, so that reading on stays linear.
+    if (buffer.size + wanted > buffer.capacity) {
+      const size_t grown = buffer.size == 0 ? 0 : 2 * buffer.capacity;
+      reserve_page(buffer, std::min(std::max(buffer.size + wanted, grown), kMaxPageBytes + 1));
+    }
+    const size_t room = std::min(buffer.capacity, kMaxPageBytes + 1) - buffer.size;
+    const size_t got = std::fread(buffer.data() + buffer.size, 1, room, file);
+    buffer.size += got;
+    if (buffer.size > kMaxPageBytes) return "page is 2 GiB or larger";
     if (got < room) return std::ferror(file) ? std::strerror(errno) : "";
     wanted = kReadAheadBytes;
   }
@@ -71,7 +59,7 @@ std::string read_all(std::FILE* file, uintmax_t expected, PageFile& page) {
 }  // namespace
 
 void read_page(const std::string& path, PageFile& page) {
-  page.size = 0;
+  page.buffer.size = 0;
   page.error.clear();
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -95,5 +83,12 @@ void read_page(const std::string& path, PageFile& page) {
   }
   std::fclose(file);
   page.status = page.error.empty() ? PageFile::kRead : PageFile::kFailed;
-  if (page.status == PageFile::kFailed) page.size = 0;
+  if (page.status == PageFile::kFailed) page.buffer.size = 0;
+  try {
+    seal_page(page.buffer);
+  } catch (const std::bad_alloc&) {
+    // Only a page that was never given storage can lack its padding.
+    page.status = PageFile::kFailed;
+    page.error = "not enough memory for the page";
+  }
 }

@@ -1,24 +1,41 @@
 #include "convert/page_scan.h"
 
+#include <cassert>
+
+#include "convert/page_scan_paths.h"
 #include "convert/site.h"
 #include "text/number_text.h"
 #include "text/search.h"
 
-PageScan start_page_scan(std::string_view page, int32_t year) {
+PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   PageScan scan;
-  scan.page = page;
-  scan.anchor = "." + number_text(year);
-  scan.resume = find_from(1, page, kTableMarker);
+  const std::string_view text = page.text();
+  scan.page = text.data();
+  scan.size = static_cast<int64_t>(text.size());
+  scan.path = vector_path();
+  const std::string anchor = "." + number_text(year);
+  assert(anchor.size() == sizeof scan.anchor);
+  anchor.copy(scan.anchor, sizeof scan.anchor);
+  scan.resume = find_from(1, text, kTableMarker);
+  scan.fields.reset(new char[3 * kFieldRoom]);
   return scan;
 }
 
 const EntryFields* next_entry(PageScan& scan) {
-  // Past the page's last byte no anchor can begin; stopping here also keeps
-  // resume + 1 from overflowing.
-  if (static_cast<size_t>(scan.resume) >= scan.page.size()) return nullptr;
-  const int32_t anchor = find_from(scan.resume + 1, scan.page, scan.anchor);
-  if (anchor <= 0) return nullptr;
-  scan.taken = anchor;
-  scan.resume = extract_entry(scan.page, anchor, scan.searches, scan.entry);
-  return &scan.entry;
+  switch (scan.path) {
+#if BERICHTE_X86_VECTORS
+    case VectorPath::kAvx2:
+      return next_entry_avx2(scan);
+    case VectorPath::kSse2:
+      return next_entry_sse2(scan);
+#endif
+    default:
+      return next_entry_portable(scan);
+  }
+}
+
+std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const PageScan& scan,
+                                  int64_t begin, int64_t end) {
+  return clean_span(memo, kind, std::string_view(scan.page, static_cast<size_t>(scan.size)),
+                    static_cast<size_t>(begin), static_cast<size_t>(end));
 }

@@ -2,29 +2,75 @@
 #define BERICHTE_CONVERT_PAGE_SCAN_H_
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 
-#include "convert/extract_entry.h"
+#include "convert/page_buffer.h"
 #include "convert/report_entry.h"
+#include "text/clean_span.h"
+#include "text/vector_path.h"
 
-// Where the scan of one yearly page stands. The page text must outlive it.
+// Where one search of the entry chain last started and what it found, as
+// 0-based places of the page, -1 for nothing. The anchors of a page come in
+// ascending order and so does every start of every search after them: when
+// a start lies at or after the last one and not past its answer, that
+// answer stands, and otherwise the search goes on from the new start. So
+// the searches of a page cover stretches that do not overlap.
+struct CarriedFind {
+  int64_t start = INT64_MAX;  // no search yet
+  int64_t found = -1;
+};
+
+// A field normalised straight from the page goes here; this many bytes of
+// the page at most, longer ones go through a span memo.
+inline constexpr int64_t kDirectFieldBytes = 256;
+// Room for such a field, and for the whole block that copies its last run.
+inline constexpr size_t kFieldRoom = kDirectFieldBytes + 64;
+
+// Where the scan of one yearly page stands. The page must outlive it.
 struct PageScan {
-  std::string_view page;
-  std::string anchor;      // "." and the page's year, as in ".2003"
-  int32_t resume;          // the next anchor search starts one byte after this
-  EntrySearches searches;  // carried from entry to entry, so the scan stays linear
-  int32_t taken = 0;       // where the anchor of the entry last found stands
-  EntryFields entry;       // the entry last found
+  const char* page = nullptr;  // sealed: zero padding on either side
+  int64_t size = 0;
+  VectorPath path = VectorPath::kPortable;
+  char anchor[5] = {};  // "." and the page's year, as in ".2003"
+  bool finished = false;
+
+  int32_t resume = 0;  // 1-based: the next anchor search starts one byte after this
+  int32_t taken = 0;   // 1-based: where the anchor of the entry last found stands
+  EntryFields entry;   // the entry last found
+
+  // The last "<img" that begins before `image_tag_low`, which every earlier
+  // search has looked at; then the "src" after it and its two quotes.
+  int64_t image_tag = -1, image_tag_low = 0;
+  CarriedFind image_src, image_open, image_close;
+  // The last '>' that begins before `date_begin_low`; the first '<' at or
+  // after the anchor.
+  int64_t date_begin = -1, date_begin_low = 0;
+  CarriedFind date_end;
+  // The "<a " after the date run, the '>' that ends that tag, the "</a>"
+  // that ends its title, and the two quotes of its first quoted value.
+  CarriedFind link_tag, link_tag_end, link_end, link_open, link_close;
+
+  // Where the picture source of the last entry lies, -1 for none: a row
+  // without a picture of its own shares the field of the one before.
+  int64_t image_begin = -1, image_end = -1;
+  // Fields normalised straight from the page: picture, date, title.
+  std::unique_ptr<char[]> fields;
+  // Longer fields and those shared by many entries are normalised once
+  // over their span: the picture source between its quotes, the date run,
+  // and the title from its "<a " to its "</a>".
+  CleanSpanMemo image, date, title;
 };
 
 // Starts a scan behind the first "table" on the page (or at its first byte
-// when it holds none), so the page head never yields an entry.
-PageScan start_page_scan(std::string_view page, int32_t year);
+// when it holds none), so the page head never yields an entry. The scan
+// runs on the path in use.
+PageScan start_page_scan(const PageBuffer& page, int32_t year);
 
 // The entry of the next anchor of the page's year, or null once no anchor
 // is left. The entry's fields live until the next call. Every call moves
-// the scan past the anchor it took.
+// the scan past the anchor it took. Its fields and resume position are
+// those that extract_entry gives for that anchor.
 const EntryFields* next_entry(PageScan& scan);
 
 #endif  // BERICHTE_CONVERT_PAGE_SCAN_H_

@@ -13,7 +13,8 @@ namespace {
 
 std::vector<ReportEntry> entries_on(std::string_view page, int32_t year) {
   std::vector<ReportEntry> entries;
-  PageScan scan = start_page_scan(page, year);
+  const PageBuffer buffer = page_buffer_of(page);
+  PageScan scan = start_page_scan(buffer, year);
   while (const EntryFields* entry = next_entry(scan)) entries.push_back(to_report_entry(*entry));
   EXPECT_EQ(next_entry(scan), nullptr) << "a finished scan stays finished";
   return entries;
@@ -81,7 +82,8 @@ TEST(PageScanTest, YearInALinkTitleIsAnAnchorAndHidesTheNextDate) {
 // The scan carries its searches from entry to entry; every entry must still
 // be what extract_entry gives for that anchor alone.
 void expect_same_as_fresh_extraction(std::string_view page, int32_t year) {
-  PageScan scan = start_page_scan(page, year);
+  const PageBuffer buffer = page_buffer_of(page);
+  PageScan scan = start_page_scan(buffer, year);
   while (const EntryFields* entry = next_entry(scan)) {
     const auto [fresh, fresh_resume] = extract_entry(page, scan.taken);
     ASSERT_EQ(to_report_entry(*entry), fresh) << "anchor at " << scan.taken;

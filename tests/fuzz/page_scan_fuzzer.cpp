@@ -56,7 +56,8 @@ void check_scan(std::string_view page, int32_t year, std::string_view anchor,
   const size_t first_search = marker == std::string_view::npos ? 0 : marker + 1;
   const size_t anchors = count_from(page, anchor, first_search);
 
-  PageScan scan = start_page_scan(page, year);
+  const PageBuffer buffer = page_buffer_of(page);
+  PageScan scan = start_page_scan(buffer, year);
   size_t records = 0;
   for (;;) {
     const int64_t resume_before = scan.resume;

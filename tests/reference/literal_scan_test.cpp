@@ -19,13 +19,12 @@
 
 namespace {
 
-// Scans a copy of the page in storage of exactly its size, so that the
-// sanitizers see any read past its last byte.
+// Scans a copy of the page in storage of exactly its size and its
+// paddings, so that the sanitizers see any read past them.
 std::vector<literal::ScannedEntry> fast_scan(const std::string& page, int32_t year) {
-  const std::unique_ptr<char[]> bytes(new char[page.size()]);
-  std::copy(page.begin(), page.end(), bytes.get());
+  const PageBuffer bytes = page_buffer_of(page);
   std::vector<literal::ScannedEntry> entries;
-  PageScan scan = start_page_scan(std::string_view(bytes.get(), page.size()), year);
+  PageScan scan = start_page_scan(bytes, year);
   while (const EntryFields* entry = next_entry(scan))
     entries.push_back({scan.taken, to_report_entry(*entry), scan.resume});
   return entries;

@@ -1,0 +1,50 @@
+#ifndef BERICHTE_CONVERT_PAGE_BUFFER_H_
+#define BERICHTE_CONVERT_PAGE_BUFFER_H_
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string_view>
+
+// The page scan loads whole blocks of up to 32 bytes and pairs of them a few
+// bytes apart, wherever a search stands, so that no loop needs a slow end.
+// Behind and before every page lie this many zero bytes: a load near either
+// end stays in the buffer, and since no byte a search looks for is zero, no
+// pattern can match in them or run on into them. They are never part of a
+// field, a match or the report: every field ends at the page's last byte.
+inline constexpr size_t kPagePadding = 64;
+
+// Page storage begins on a cache line, which makes the system's copy of a
+// file into it several times faster; a large page begins on a huge page, so
+// that reading it faults a few times instead of once every 4 KiB.
+struct PageStorageDeleter {
+  std::align_val_t alignment;
+  void operator()(char* bytes) const { ::operator delete[](bytes, alignment); }
+};
+using PageStorage = std::unique_ptr<char[], PageStorageDeleter>;
+
+// Room for one page between its paddings. One buffer serves every page of
+// a run: it grows only when a page does not fit, letting the old storage go
+// first when it holds nothing to keep.
+struct PageBuffer {
+  PageStorage storage;
+  size_t capacity = 0;  // bytes of room for the page, paddings not counted
+  size_t size = 0;      // bytes of the page
+
+  char* data() { return storage.get() + kPagePadding; }
+  const char* data() const { return storage.get() + kPagePadding; }
+  // The page, with the paddings readable around it once sealed.
+  std::string_view text() const { return {storage ? data() : "", size}; }
+};
+
+// Makes room for at least `bytes` bytes of page, keeping the first `size`;
+// throws std::bad_alloc. The front padding is zero afterwards.
+void reserve_page(PageBuffer& page, size_t bytes);
+
+// Zeroes the padding behind the page's last byte, once the page is read.
+void seal_page(PageBuffer& page);
+
+// A sealed copy of `text`, for scanning pages that were not read from a file.
+PageBuffer page_buffer_of(std::string_view text);
+
+#endif  // BERICHTE_CONVERT_PAGE_BUFFER_H_

@@ -1,0 +1,344 @@
+#ifndef BERICHTE_CONVERT_PAGE_SCAN_LOOP_H_
+#define BERICHTE_CONVERT_PAGE_SCAN_LOOP_H_
+
+// The page scan, written once over the block type of a path (word_block.h
+// says what a block gives): the anchor sweep, the searches of the entry
+// chain, and the normalising of short fields straight from the page. Each
+// path's file includes it after its block type and instantiates it for that
+// type alone; everything here has internal linkage, so that the AVX2 file's
+// code never stands in for another path's.
+//
+// The scan relies on the page's padding (page_buffer.h): a block may be
+// loaded up to kPagePadding bytes before the page's first byte or after its
+// last, and there every byte is zero. No byte the scan looks for is zero, so
+// nothing is ever found there, and a pattern that begins in the page can
+// never match past its end; fields are cut to the page by their bounds.
+//
+// Why the scan stays linear in page and report, whatever the page holds:
+// - successive anchor sweeps cover stretches that do not overlap, and the
+//   backward searches look only at what lies after the previous anchor;
+// - every forward search carries on (CarriedFind), so its searches of one
+//   page cover stretches that do not overlap or answer at once;
+// - a field normalised straight from the page costs at most a few times
+//   kDirectFieldBytes, and every entry writes at least 13 bytes of report,
+//   so that work is bounded by the report;
+// - longer fields go through the span memos, which see only spans that move
+//   forward, and so read each byte of the page about once.
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "convert/page_scan.h"
+#include "convert/page_scan_paths.h"
+#include "text/bit_index.h"
+
+namespace {
+
+constexpr int64_t kNothing = -1;
+
+// Whether `pattern` stands at `at`; the padding lets it be read past the
+// page's end, where it never matches.
+inline bool stands_at(const char* at, const char* pattern, int length) {
+  for (int i = 0; i < length; ++i)
+    if (at[i] != pattern[i]) return false;
+  return true;
+}
+
+// The first place at or after `from` where `pattern` (of one byte or more)
+// stands, or kNothing. Blocks are looked at by the pattern's first byte, and
+// by its first two together where it has two: where the first byte is
+// common on a page ('<', '"') the pair is rare.
+template <class Block>
+int64_t first_of(const char* page, int64_t size, int64_t from, const char* pattern, int length) {
+  const typename Block::Vector first = Block::splat(pattern[0]);
+  if (length == 1) {
+    for (int64_t at = from; at < size; at += Block::kBytes) {
+      for (typename Block::Mask found = Block::find(Block::load(page + at), first); found != 0;
+           found = Block::without_first(found)) {
+        const int64_t place = at + Block::first(found);
+        if (page[place] == pattern[0]) return place;
+      }
+    }
+    return kNothing;
+  }
+  const typename Block::Vector second = Block::splat(pattern[1]);
+  for (int64_t at = from; at < size; at += Block::kBytes) {
+    for (typename Block::Mask found = Block::find(Block::load(page + at), first) &
+                                      Block::find(Block::load(page + at + 1), second);
+         found != 0; found = Block::without_first(found)) {
+      const int64_t place = at + Block::first(found);
+      if (stands_at(page + place, pattern, length)) return place;
+    }
+  }
+  return kNothing;
+}
+
+// The last place in [low, high] where `pattern` stands, or kNothing; looked
+// at from `high` down, so a near one is found fast. The first block may
+// begin before `low`, down to a block before the page.
+template <class Block>
+int64_t last_of(const char* page, int64_t low, int64_t high, const char* pattern, int length) {
+  const typename Block::Vector first = Block::splat(pattern[0]);
+  const typename Block::Vector second = Block::splat(length > 1 ? pattern[1] : pattern[0]);
+  for (int64_t end = high + 1; end > low; end -= Block::kBytes) {
+    const int64_t base = end - Block::kBytes;
+    typename Block::Mask found = Block::find(Block::load(page + base), first);
+    if (length > 1) found &= Block::find(Block::load(page + base + 1), second);
+    while (found != 0) {
+      const int index = Block::last(found);
+      const int64_t place = base + index;
+      if (place < low) break;
+      if (stands_at(page + place, pattern, length)) return place;
+      found &= Block::before(index);
+    }
+  }
+  return kNothing;
+}
+
+// first_of through what the same search found last (see CarriedFind).
+template <class Block>
+int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from, const char* pattern,
+                 int length) {
+  if (from >= carried.start && (carried.found == kNothing || from <= carried.found))
+    return carried.found;
+  carried.start = from;
+  carried.found = first_of<Block>(scan.page, scan.size, from, pattern, length);
+  return carried.found;
+}
+
+// The next anchor at or after `from`, or kNothing. The sweep looks for the
+// anchor's dot with the year's last digit four bytes on, which is rarer
+// than the dot with the century; it also notes in `image_tag` the last
+// "<img" it passes before the anchor ('<' with the 'g' three bytes on), so
+// that the backward search for the picture rarely has anything to do.
+template <class Block>
+int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int64_t& image_tag) {
+  const char* const page = scan.page;
+  const typename Block::Vector dots = Block::splat('.'), digits = Block::splat(scan.anchor[4]);
+  const typename Block::Vector opens = Block::splat('<'), gs = Block::splat('g');
+  for (int64_t at = from; at < scan.size; at += Block::kBytes) {
+    const typename Block::Vector bytes = Block::load(page + at);
+    int64_t anchor = kNothing;
+    for (typename Block::Mask found =
+             Block::find(bytes, dots) & Block::find(Block::load(page + at + 4), digits);
+         found != 0; found = Block::without_first(found)) {
+      const int64_t place = at + Block::first(found);
+      if (stands_at(page + place, scan.anchor, 5)) {
+        anchor = place;
+        break;
+      }
+    }
+    typename Block::Mask tags = Block::find(bytes, opens) & Block::find(Block::load(page + at + 3), gs);
+    if (anchor != kNothing) tags &= Block::before(static_cast<int>(anchor - at));
+    while (tags != 0) {
+      const int index = Block::last(tags);
+      if (stands_at(page + at + index, "<img", 4)) {
+        image_tag = at + index;
+        break;
+      }
+      tags &= Block::before(index);
+    }
+    if (anchor != kNothing) return anchor;
+  }
+  return kNothing;
+}
+
+// The places of a block's bytes inside tags, as the title scan drops them:
+// a '<' enters a tag, a '>' leaves it, and neither is ever kept; so every
+// '>' goes, and from each '<' outside a tag everything up to the next '>'.
+// `in_tag` carries the state from block to block.
+inline uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, bool& in_tag) {
+  uint64_t dropped = closes;
+  int from = 0;
+  for (;;) {
+    const uint64_t ahead = ~uint64_t{0} << from;
+    if (in_tag) {
+      const uint64_t close = closes & ahead;
+      if (close == 0) return dropped | (valid & ahead);
+      const int at = lowest_bit_of(close);
+      dropped |= ahead & ((uint64_t{2} << at) - 1);
+      in_tag = false;
+      from = at + 1;
+    } else {
+      const uint64_t open = opens & ahead;
+      if (open == 0) return dropped;
+      const int at = lowest_bit_of(open);
+      dropped |= uint64_t{1} << at;
+      in_tag = true;
+      from = at + 1;
+    }
+  }
+}
+
+// Normalises the page's bytes [begin, end) into `out`, which has room for
+// them and a block more, and answers how many it kept; the same bytes as
+// the rule of normaliser.h and the trim give, a block at a time:
+// - deleted: line feeds, carriage returns, tabs and, with kDropTags, the
+//   places of tag_places, which starts outside a tag;
+// - of the bytes left, a space is kept only when the last byte kept before
+//   it is not a space. Each such byte marks the place after it, and the mark
+//   is carried by an addition through the deleted places above it to the
+//   next byte left: that byte, if a space, is kept. The carry out of the
+//   block goes on into the next one. Starting without a mark drops the
+//   spaces at the front, which is the front trim;
+// - the kept bytes go out a run at a time, or the whole block at once;
+// - the back trim drops trailing spaces and NULs from what went out.
+template <class Block, bool kDropTags>
+int64_t normalise_into(const char* at, const char* const end, char* const out) {
+  constexpr int W = Block::kBytes;
+  constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
+  const typename Block::Vector spaces = Block::splat(' ');
+  char* kept_end = out;
+  uint64_t mark = 0;
+  bool in_tag = false;
+  for (; at < end; at += W) {
+    const typename Block::Vector bytes = Block::load(at);
+    const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
+    uint64_t deleted = 0;
+    if (Block::any_below_space(bytes))
+      deleted = Block::bits(bytes, Block::splat('\n')) | Block::bits(bytes, Block::splat('\r')) |
+                Block::bits(bytes, Block::splat('\t'));
+    if (kDropTags)
+      deleted |= tag_places(Block::bits(bytes, Block::splat('<')) & valid,
+                            Block::bits(bytes, Block::splat('>')) & valid, valid, in_tag);
+    const uint64_t left = valid & ~deleted;
+    const uint64_t space = Block::bits(bytes, spaces) & left;
+    const uint64_t others = left & ~space;
+    const uint64_t carried = (valid & ~left) + ((others << 1) | mark);
+    const uint64_t keep = others | (space & carried);
+    mark = (carried >> W) & 1;
+    if (keep == kWhole) {
+      Block::store(kept_end, bytes);
+      kept_end += W;
+      continue;
+    }
+    for (uint64_t rest = keep; rest != 0;) {
+      const int first = lowest_bit_of(rest);
+      const int run = lowest_bit_of(~(rest >> first));
+      Block::store(kept_end, Block::load(at + first));
+      kept_end += run;
+      rest &= ~(((uint64_t{1} << run) - 1) << first);
+    }
+  }
+  while (kept_end > out && (kept_end[-1] == ' ' || kept_end[-1] == '\0')) --kept_end;
+  return kept_end - out;
+}
+
+// The bytes [begin, end) of the page, normalised into the scan's room for
+// field `slot`, or through `memo` when they are many.
+template <class Block, bool kDropTags>
+std::string_view field_of(PageScan& scan, CleanSpanMemo& memo, int slot, int64_t begin,
+                          int64_t end) {
+  if (end - begin > kDirectFieldBytes)
+    return clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, scan,
+                            begin, end);
+  char* const out = scan.fields.get() + slot * kFieldRoom;
+  const int64_t kept = normalise_into<Block, kDropTags>(scan.page + begin, scan.page + end, out);
+  return std::string_view(out, static_cast<size_t>(kept));
+}
+
+// The next anchor search starts six bytes past the closing quote of an
+// entry's link: an anchor that begins in those bytes is passed over.
+constexpr int64_t kResumeAfterLinkQuote = 5;
+
+template <class Block>
+const EntryFields* next_entry_on(PageScan& scan) {
+  // The 1-based resume position is the 0-based place where the next anchor
+  // search begins.
+  if (scan.finished || scan.resume >= scan.size) {
+    scan.finished = true;
+    return nullptr;
+  }
+  const char* const page = scan.page;
+  const int64_t from = scan.resume;
+  int64_t swept_tag = kNothing;
+  const int64_t anchor = sweep_to_anchor<Block>(scan, from, swept_tag);
+  if (anchor == kNothing) {
+    scan.finished = true;
+    return nullptr;
+  }
+  EntryFields& entry = scan.entry;
+
+  // The picture: the last "<img" before the anchor is the one the sweep
+  // passed, or else one in the stretch between the previous anchor and the
+  // sweep's start, or else the one found before.
+  if (swept_tag == kNothing)
+    swept_tag = last_of<Block>(page, scan.image_tag_low, from - 1, "<img", 4);
+  if (swept_tag != kNothing) scan.image_tag = swept_tag;
+  scan.image_tag_low = anchor + 1;
+  int64_t image_begin = kNothing, image_end = kNothing;
+  if (scan.image_tag != kNothing) {
+    const int64_t src = carry_on<Block>(scan.image_src, scan, scan.image_tag, "src", 3);
+    const int64_t open =
+        src == kNothing ? kNothing : carry_on<Block>(scan.image_open, scan, src, "\"", 1);
+    const int64_t close =
+        open == kNothing ? kNothing : carry_on<Block>(scan.image_close, scan, open + 1, "\"", 1);
+    if (close != kNothing) {
+      image_begin = open + 1;
+      image_end = close;
+    }
+  }
+  // A row without a picture of its own shares the source of the row before:
+  // the field it gave still stands.
+  if (image_begin == kNothing) {
+    entry.image = {};
+  } else if (image_begin != scan.image_begin || image_end != scan.image_end) {
+    entry.image = field_of<Block, false>(scan, scan.image, 0, image_begin, image_end);
+  }
+  scan.image_begin = image_begin;
+  scan.image_end = image_end;
+
+  // The date run: from the last '>' before the anchor to the first '<' at
+  // or after it. The anchor's five bytes hold neither, so it always holds
+  // the anchor; a missing one lets it run to the page's edge.
+  const int64_t gt = last_of<Block>(page, scan.date_begin_low, anchor - 1, ">", 1);
+  if (gt != kNothing) scan.date_begin = gt;
+  scan.date_begin_low = anchor + 1;
+  const int64_t date_end = carry_on<Block>(scan.date_end, scan, anchor, "<", 1);
+  entry.date = field_of<Block, false>(scan, scan.date, 1, scan.date_begin + 1,
+                                      date_end == kNothing ? scan.size : date_end);
+
+  // The title: the visible text of the "<a " after the date run up to its
+  // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
+  // more than three bytes before that '>', since its own '>' would be first.
+  entry.title = {};
+  const int64_t tag = date_end == kNothing ? kNothing : carry_on<Block>(scan.link_tag, scan, date_end, "<a ", 3);
+  if (tag != kNothing) {
+    const int64_t tag_end = carry_on<Block>(scan.link_tag_end, scan, tag + 1, ">", 1);
+    const int64_t end_tag =
+        tag_end == kNothing
+            ? kNothing
+            : carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
+    if (end_tag != kNothing) {
+      if (end_tag - tag > kDirectFieldBytes) {
+        entry.title = clean_long_field(scan.title, SpanBytes::kOutsideTags, scan, tag, end_tag);
+      } else if (tag_end < end_tag) {
+        char* const out = scan.fields.get() + 2 * kFieldRoom;
+        entry.title = std::string_view(
+            out, static_cast<size_t>(normalise_into<Block, true>(page + tag_end + 1, page + end_tag, out)));
+      }
+    }
+  }
+
+  // The link: the first quoted value of that tag, byte for byte. Without
+  // both quotes, resuming after them could go back to or before this anchor
+  // and repeat it forever; resuming at the anchor keeps every later entry.
+  scan.taken = static_cast<int32_t>(anchor + 1);
+  const int64_t open = tag == kNothing ? kNothing : carry_on<Block>(scan.link_open, scan, tag, "\"", 1);
+  const int64_t close =
+      open == kNothing ? kNothing : carry_on<Block>(scan.link_close, scan, open + 1, "\"", 1);
+  if (close == kNothing) {
+    entry.link = {};
+    scan.resume = scan.taken;
+    return &entry;
+  }
+  entry.link = std::string_view(page + open + 1, static_cast<size_t>(close - open - 1));
+  const int64_t resume = close + 1 + kResumeAfterLinkQuote;
+  scan.resume = static_cast<int32_t>(resume < INT32_MAX ? resume : INT32_MAX);
+  return &entry;
+}
+
+}  // namespace
+
+#endif  // BERICHTE_CONVERT_PAGE_SCAN_LOOP_H_

@@ -1,0 +1,42 @@
+#ifndef BERICHTE_TEXT_AVX2_BLOCK_H_
+#define BERICHTE_TEXT_AVX2_BLOCK_H_
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "text/bit_index.h"
+
+// Thirty-two bytes at a time: the block of the AVX2 page scan, included only
+// by the file compiled for AVX2. Its operations are those of word_block.h,
+// every mask exact.
+namespace {
+
+struct Block32 {
+  using Vector = __m256i;
+  using Mask = uint32_t;
+  static constexpr int kBytes = 32;
+
+  static Vector load(const char* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  }
+  static void store(char* at, Vector bytes) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), bytes);
+  }
+  static Vector splat(char byte) { return _mm256_set1_epi8(byte); }
+  static Mask find(Vector bytes, Vector wanted) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, wanted)));
+  }
+  static int first(Mask mask) { return lowest_bit_of(mask); }
+  static int last(Mask mask) { return highest_bit_of(mask); }
+  static Mask without_first(Mask mask) { return mask & (mask - 1); }
+  static Mask before(int places) { return static_cast<Mask>((uint64_t{1} << places) - 1); }
+  static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
+  static bool any_below_space(Vector bytes) {
+    return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(31)), bytes) != 0;
+  }
+};
+
+}  // namespace
+
+#endif  // BERICHTE_TEXT_AVX2_BLOCK_H_

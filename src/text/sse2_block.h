@@ -1,0 +1,41 @@
+#ifndef BERICHTE_TEXT_SSE2_BLOCK_H_
+#define BERICHTE_TEXT_SSE2_BLOCK_H_
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+#include "text/bit_index.h"
+
+// Sixteen bytes at a time, with what every x86-64 processor has: the block
+// of the SSE2 page scan. Its operations are those of word_block.h, every
+// mask exact.
+namespace {
+
+struct Block16 {
+  using Vector = __m128i;
+  using Mask = uint32_t;
+  static constexpr int kBytes = 16;
+
+  static Vector load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+  static void store(char* at, Vector bytes) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
+  }
+  static Vector splat(char byte) { return _mm_set1_epi8(byte); }
+  static Mask find(Vector bytes, Vector wanted) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+  }
+  static int first(Mask mask) { return lowest_bit_of(mask); }
+  static int last(Mask mask) { return highest_bit_of(mask); }
+  static Mask without_first(Mask mask) { return mask & (mask - 1); }
+  static Mask before(int places) { return (uint32_t{1} << places) - 1; }
+  static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
+  // A byte is below a space when taking the smaller of it and 31 leaves it.
+  static bool any_below_space(Vector bytes) {
+    return find(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes) != 0;
+  }
+};
+
+}  // namespace
+
+#endif  // BERICHTE_TEXT_SSE2_BLOCK_H_

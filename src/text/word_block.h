@@ -1,0 +1,67 @@
+#ifndef BERICHTE_TEXT_WORD_BLOCK_H_
+#define BERICHTE_TEXT_WORD_BLOCK_H_
+
+#include <cstdint>
+#include <cstring>
+
+#include "text/bit_index.h"
+
+// Eight bytes at a time in one 64-bit word, in plain C++ for every
+// processor: the block of the portable page scan.
+//
+// Every block type gives the same operations:
+//   kBytes             how many bytes a block holds
+//   load, splat        a block from memory, a block of one byte
+//   find               the places where a block's bytes equal another's,
+//                      as a mask that may flag more places than match
+//                      (never fewer); the scan checks every place it takes
+//   first, last        the place of a mask's lowest and highest flag
+//   without_first      the mask without its lowest flag
+//   before(k)          a mask of the places below k, for k below kBytes
+//   bits               exactly the places where the bytes are equal, one
+//                      bit a place, place 0 in bit 0
+//   store              a block to memory
+// The types live in an unnamed namespace: each file of a path has its own,
+// so that code compiled for AVX2 never stands in for another path's.
+namespace {
+
+struct WordBlock {
+  using Vector = uint64_t;
+  using Mask = uint64_t;  // 0x80 in each flagged byte
+  static constexpr int kBytes = 8;
+  static constexpr uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fu;
+  static constexpr uint64_t kEveryByte = 0x0101010101010101u;
+  static constexpr uint64_t kHighBits = 0x8080808080808080u;
+
+  static Vector load(const char* at) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
+  static void store(char* at, Vector bytes) { std::memcpy(at, &bytes, sizeof bytes); }
+  static Vector splat(char byte) { return kEveryByte * static_cast<unsigned char>(byte); }
+  // A zero byte of the difference flags a place; the borrow may flag some
+  // places above it as well.
+  static Mask find(Vector bytes, Vector wanted) {
+    const uint64_t difference = bytes ^ wanted;
+    return (difference - kEveryByte) & ~difference & kHighBits;
+  }
+  static int first(Mask mask) { return lowest_bit_of(mask) >> 3; }
+  static int last(Mask mask) { return highest_bit_of(mask) >> 3; }
+  static Mask without_first(Mask mask) { return mask & (mask - 1); }
+  static Mask before(int places) { return (uint64_t{1} << (8 * places)) - 1; }
+  // The exact test keeps the carries inside each byte; the multiplication
+  // gathers the eight flags into the low byte's bits.
+  static uint64_t bits(Vector bytes, Vector wanted) {
+    const uint64_t difference = bytes ^ wanted;
+    const uint64_t zeros = ~(((difference & kLowBits) + kLowBits) | difference | kLowBits);
+    return ((zeros >> 7) * 0x0102040810204080u) >> 56;
+  }
+  static bool any_below_space(Vector bytes) {
+    return ((bytes - splat(' ')) & ~bytes & kHighBits) != 0;
+  }
+};
+
+}  // namespace
+
+#endif  // BERICHTE_TEXT_WORD_BLOCK_H_
