@@ -15,8 +15,7 @@
 inline constexpr size_t kPagePadding = 64;
 
 // Page storage begins on a cache line, which makes the system's copy of a
-// file into it several times faster; a large page begins on a huge page, so
-// that reading it faults a few times instead of once every 4 KiB.
+// file into it several times faster.
 struct PageStorageDeleter {
   std::align_val_t alignment;
   void operator()(char* bytes) const { ::operator delete[](bytes, alignment); }

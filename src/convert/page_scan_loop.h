@@ -33,13 +33,21 @@
 #include "convert/page_scan_paths.h"
 #include "text/bit_index.h"
 
+// The searches and the normaliser are inlined into the entry's scan, so
+// that each pattern's bytes and blocks are constants there.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define BERICHTE_INLINE __forceinline
+#else
+#define BERICHTE_INLINE inline __attribute__((always_inline))
+#endif
+
 namespace {
 
 constexpr int64_t kNothing = -1;
 
 // Whether `pattern` stands at `at`; the padding lets it be read past the
 // page's end, where it never matches.
-inline bool stands_at(const char* at, const char* pattern, int length) {
+BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, int length) {
   for (int i = 0; i < length; ++i)
     if (at[i] != pattern[i]) return false;
   return true;
@@ -50,7 +58,7 @@ inline bool stands_at(const char* at, const char* pattern, int length) {
 // by its first two together where it has two: where the first byte is
 // common on a page ('<', '"') the pair is rare.
 template <class Block>
-int64_t first_of(const char* page, int64_t size, int64_t from, const char* pattern, int length) {
+BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, const char* pattern, int length) {
   const typename Block::Vector first = Block::splat(pattern[0]);
   if (length == 1) {
     for (int64_t at = from; at < size; at += Block::kBytes) {
@@ -78,7 +86,7 @@ int64_t first_of(const char* page, int64_t size, int64_t from, const char* patte
 // at from `high` down, so a near one is found fast. The first block may
 // begin before `low`, down to a block before the page.
 template <class Block>
-int64_t last_of(const char* page, int64_t low, int64_t high, const char* pattern, int length) {
+BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high, const char* pattern, int length) {
   const typename Block::Vector first = Block::splat(pattern[0]);
   const typename Block::Vector second = Block::splat(length > 1 ? pattern[1] : pattern[0]);
   for (int64_t end = high + 1; end > low; end -= Block::kBytes) {
@@ -98,7 +106,7 @@ int64_t last_of(const char* page, int64_t low, int64_t high, const char* pattern
 
 // first_of through what the same search found last (see CarriedFind).
 template <class Block>
-int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from, const char* pattern,
+BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from, const char* pattern,
                  int length) {
   if (from >= carried.start && (carried.found == kNothing || from <= carried.found))
     return carried.found;
@@ -113,7 +121,7 @@ int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from, const
 // "<img" it passes before the anchor ('<' with the 'g' three bytes on), so
 // that the backward search for the picture rarely has anything to do.
 template <class Block>
-int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int64_t& image_tag) {
+BERICHTE_INLINE int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int64_t& image_tag) {
   const char* const page = scan.page;
   const typename Block::Vector dots = Block::splat('.'), digits = Block::splat(scan.anchor[4]);
   const typename Block::Vector opens = Block::splat('<'), gs = Block::splat('g');
@@ -148,7 +156,7 @@ int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int64_t& image_tag) 
 // a '<' enters a tag, a '>' leaves it, and neither is ever kept; so every
 // '>' goes, and from each '<' outside a tag everything up to the next '>'.
 // `in_tag` carries the state from block to block.
-inline uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, bool& in_tag) {
+BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, bool& in_tag) {
   uint64_t dropped = closes;
   int from = 0;
   for (;;) {
@@ -185,7 +193,7 @@ inline uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, bool
 // - the kept bytes go out a run at a time, or the whole block at once;
 // - the back trim drops trailing spaces and NULs from what went out.
 template <class Block, bool kDropTags>
-int64_t normalise_into(const char* at, const char* const end, char* const out) {
+BERICHTE_INLINE int64_t normalise_into(const char* at, const char* const end, char* const out) {
   constexpr int W = Block::kBytes;
   constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
   const typename Block::Vector spaces = Block::splat(' ');
@@ -228,7 +236,7 @@ int64_t normalise_into(const char* at, const char* const end, char* const out) {
 // The bytes [begin, end) of the page, normalised into the scan's room for
 // field `slot`, or through `memo` when they are many.
 template <class Block, bool kDropTags>
-std::string_view field_of(PageScan& scan, CleanSpanMemo& memo, int slot, int64_t begin,
+BERICHTE_INLINE std::string_view field_of(PageScan& scan, CleanSpanMemo& memo, int slot, int64_t begin,
                           int64_t end) {
   if (end - begin > kDirectFieldBytes)
     return clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, scan,

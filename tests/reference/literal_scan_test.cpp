@@ -129,4 +129,41 @@ TEST(LiteralScanTest, PagesThatEndInAField) {
   }
 }
 
+// The scan loads whole blocks wherever a search or a field stands, and
+// takes short fields straight from the page but long ones through a memo:
+// rows shifted by every place of the widest block, with fields of every
+// length around that bound, in white space and tags that the normaliser
+// must drop at any place of a block.
+TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
+  const auto row = [](size_t image, size_t date, size_t title) {
+    std::string spaced_image(image, 'p');
+    for (size_t at = 3; at < image; at += 7) spaced_image[at] = at % 2 ? ' ' : '\t';
+    std::string spaced_date = "  1.1.2003";
+    while (spaced_date.size() < date) spaced_date += spaced_date.size() % 5 ? " " : "x\r\n";
+    std::string spaced_title;
+    while (spaced_title.size() < title)
+      spaced_title += spaced_title.size() % 3 ? "Wort  <b>fett</b>\r\n  " : "a > b<br> ";
+    return "<tr><td><img src=\"" + spaced_image + "\"></td><td>" + spaced_date +
+           "</td><td><a href=\"b.htm\" t=\"x\">" + spaced_title + "</a></td></tr>\n";
+  };
+  for (size_t shift = 0; shift <= 64; ++shift) {
+    const std::string page = std::string(shift, ' ') + "<table>" + row(20, 12, 40) +
+                             "<tr><td>2.2.2003</td><a href=\"c\">kurz</a>" + row(3, 30, 2);
+    expect_same_scan("rows shifted by " + std::to_string(shift), page, 2003);
+    // The same page ending at every byte of its last row.
+    for (size_t cut = page.size() - 60; cut < page.size(); ++cut)
+      expect_same_scan("shifted by " + std::to_string(shift) + ", cut at " + std::to_string(cut),
+                       page.substr(0, cut), 2003);
+  }
+  for (size_t length = 240; length <= 272; ++length) {
+    const std::string lengths = std::to_string(length);
+    expect_same_scan("image of " + lengths, "<table>" + row(length, 12, 20) + row(length, 12, 20),
+                     2003);
+    expect_same_scan("date of " + lengths, "<table>" + row(5, length, 20) + row(5, length, 20),
+                     2003);
+    expect_same_scan("title of " + lengths, "<table>" + row(5, 12, length) + row(5, 12, length),
+                     2003);
+  }
+}
+
 }  // namespace
