@@ -17,7 +17,7 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   assert(anchor.size() == sizeof scan.anchor);
   anchor.copy(scan.anchor, sizeof scan.anchor);
   scan.resume = find_from(1, text, kTableMarker);
-  scan.fields.reset(new char[3 * kFieldRoom]);
+  scan.record.reset(new char[kRecordRoom]);
   return scan;
 }
 

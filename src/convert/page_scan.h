@@ -21,11 +21,13 @@ struct CarriedFind {
   int64_t found = -1;
 };
 
-// A field normalised straight from the page goes here; this many bytes of
-// the page at most, longer ones go through a span memo.
+// A field of at most this many bytes of the page is taken straight from it
+// into the entry's record; a longer one goes through a span memo, and the
+// link stays a view into the page.
 inline constexpr int64_t kDirectFieldBytes = 256;
-// Room for such a field, and for the whole block that copies its last run.
-inline constexpr size_t kFieldRoom = kDirectFieldBytes + 64;
+// Room for a record of four such fields, their line ends, and the whole
+// block that copies the last run of bytes.
+inline constexpr size_t kRecordRoom = 4 * (kDirectFieldBytes + 2) + 64;
 
 // Where the scan of one yearly page stands. The page must outlive it.
 struct PageScan {
@@ -51,11 +53,9 @@ struct PageScan {
   // that ends its title, and the two quotes of its first quoted value.
   CarriedFind link_tag, link_tag_end, link_end, link_open, link_close;
 
-  // Where the picture source of the last entry lies, -1 for none: a row
-  // without a picture of its own shares the field of the one before.
-  int64_t image_begin = -1, image_end = -1;
-  // Fields normalised straight from the page: picture, date, title.
-  std::unique_ptr<char[]> fields;
+  // The record of the entry last found, when its fields were taken
+  // straight from the page.
+  std::unique_ptr<char[]> record;
   // Longer fields and those shared by many entries are normalised once
   // over their span: the picture source between its quotes, the date run,
   // and the title from its "<a " to its "</a>".

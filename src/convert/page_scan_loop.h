@@ -216,34 +216,77 @@ BERICHTE_INLINE int64_t normalise_into(const char* at, const char* const end, ch
     const uint64_t carried = (valid & ~left) + ((others << 1) | mark);
     const uint64_t keep = others | (space & carried);
     mark = (carried >> W) & 1;
-    if (keep == kWhole) {
+    if (keep == valid) {
+      // Every byte kept, as in most blocks of a picture source or a date.
       Block::store(kept_end, bytes);
-      kept_end += W;
+      kept_end += end - at < W ? end - at : W;
       continue;
     }
     for (uint64_t rest = keep; rest != 0;) {
+      // Adding the lowest bit of a run of ones clears the run and sets the
+      // bit above it.
       const int first = lowest_bit_of(rest);
-      const int run = lowest_bit_of(~(rest >> first));
+      const uint64_t past = rest + (rest & (~rest + 1));
       Block::store(kept_end, Block::load(at + first));
-      kept_end += run;
-      rest &= ~(((uint64_t{1} << run) - 1) << first);
+      kept_end += lowest_bit_of(past) - first;
+      rest &= past;
     }
   }
   while (kept_end > out && (kept_end[-1] == ' ' || kept_end[-1] == '\0')) --kept_end;
   return kept_end - out;
 }
 
-// The bytes [begin, end) of the page, normalised into the scan's room for
-// field `slot`, or through `memo` when they are many.
+// Where the entry's record is being written: its fields one after the
+// other, each with its line end, so that the report takes it in one piece.
+// A field too long to take straight from the page is a view elsewhere, and
+// then the record is not whole.
+struct RecordOut {
+  char* at;
+  bool whole = true;
+};
+
+BERICHTE_INLINE void end_line(RecordOut& record) {
+  std::memcpy(record.at, "\r\n", 2);
+  record.at += 2;
+}
+
+// The page's bytes [begin, end) normalised into the record, or through
+// `memo` when they are many.
 template <class Block, bool kDropTags>
-BERICHTE_INLINE std::string_view field_of(PageScan& scan, CleanSpanMemo& memo, int slot, int64_t begin,
-                          int64_t end) {
-  if (end - begin > kDirectFieldBytes)
+BERICHTE_INLINE std::string_view put_normalised(PageScan& scan, RecordOut& record,
+                                                CleanSpanMemo& memo, int64_t begin, int64_t end) {
+  if (end - begin > kDirectFieldBytes) {
+    record.whole = false;
     return clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, scan,
                             begin, end);
-  char* const out = scan.fields.get() + slot * kFieldRoom;
+  }
+  char* const out = record.at;
   const int64_t kept = normalise_into<Block, kDropTags>(scan.page + begin, scan.page + end, out);
+  record.at += kept;
+  end_line(record);
   return std::string_view(out, static_cast<size_t>(kept));
+}
+
+// The page's bytes [begin, end) as they stand, copied into the record a
+// block at a time when they are few, else a view into the page.
+template <class Block>
+BERICHTE_INLINE std::string_view put_bytes(const PageScan& scan, RecordOut& record, int64_t begin,
+                                           int64_t end) {
+  if (end - begin > kDirectFieldBytes) {
+    record.whole = false;
+    return std::string_view(scan.page + begin, static_cast<size_t>(end - begin));
+  }
+  char* const out = record.at;
+  for (int64_t at = begin; at < end; at += Block::kBytes)
+    Block::store(out + (at - begin), Block::load(scan.page + at));
+  record.at += end - begin;
+  end_line(record);
+  return std::string_view(out, static_cast<size_t>(end - begin));
+}
+
+BERICHTE_INLINE std::string_view put_empty(RecordOut& record) {
+  end_line(record);
+  return {};
 }
 
 // The next anchor search starts six bytes past the closing quote of an
@@ -267,35 +310,23 @@ const EntryFields* next_entry_on(PageScan& scan) {
     return nullptr;
   }
   EntryFields& entry = scan.entry;
+  RecordOut record{scan.record.get()};
 
   // The picture: the last "<img" before the anchor is the one the sweep
   // passed, or else one in the stretch between the previous anchor and the
-  // sweep's start, or else the one found before.
+  // sweep's start, or else the one found before. Its field comes last in
+  // the record.
   if (swept_tag == kNothing)
     swept_tag = last_of<Block>(page, scan.image_tag_low, from - 1, "<img", 4);
   if (swept_tag != kNothing) scan.image_tag = swept_tag;
   scan.image_tag_low = anchor + 1;
-  int64_t image_begin = kNothing, image_end = kNothing;
+  int64_t image_open = kNothing, image_close = kNothing;
   if (scan.image_tag != kNothing) {
     const int64_t src = carry_on<Block>(scan.image_src, scan, scan.image_tag, "src", 3);
-    const int64_t open =
-        src == kNothing ? kNothing : carry_on<Block>(scan.image_open, scan, src, "\"", 1);
-    const int64_t close =
-        open == kNothing ? kNothing : carry_on<Block>(scan.image_close, scan, open + 1, "\"", 1);
-    if (close != kNothing) {
-      image_begin = open + 1;
-      image_end = close;
-    }
+    if (src != kNothing) image_open = carry_on<Block>(scan.image_open, scan, src, "\"", 1);
+    if (image_open != kNothing)
+      image_close = carry_on<Block>(scan.image_close, scan, image_open + 1, "\"", 1);
   }
-  // A row without a picture of its own shares the source of the row before:
-  // the field it gave still stands.
-  if (image_begin == kNothing) {
-    entry.image = {};
-  } else if (image_begin != scan.image_begin || image_end != scan.image_end) {
-    entry.image = field_of<Block, false>(scan, scan.image, 0, image_begin, image_end);
-  }
-  scan.image_begin = image_begin;
-  scan.image_end = image_end;
 
   // The date run: from the last '>' before the anchor to the first '<' at
   // or after it. The anchor's five bytes hold neither, so it always holds
@@ -304,46 +335,54 @@ const EntryFields* next_entry_on(PageScan& scan) {
   if (gt != kNothing) scan.date_begin = gt;
   scan.date_begin_low = anchor + 1;
   const int64_t date_end = carry_on<Block>(scan.date_end, scan, anchor, "<", 1);
-  entry.date = field_of<Block, false>(scan, scan.date, 1, scan.date_begin + 1,
-                                      date_end == kNothing ? scan.size : date_end);
+  entry.date = put_normalised<Block, false>(scan, record, scan.date, scan.date_begin + 1,
+                                            date_end == kNothing ? scan.size : date_end);
 
   // The title: the visible text of the "<a " after the date run up to its
   // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
   // more than three bytes before that '>', since its own '>' would be first.
-  entry.title = {};
-  const int64_t tag = date_end == kNothing ? kNothing : carry_on<Block>(scan.link_tag, scan, date_end, "<a ", 3);
-  if (tag != kNothing) {
-    const int64_t tag_end = carry_on<Block>(scan.link_tag_end, scan, tag + 1, ">", 1);
-    const int64_t end_tag =
-        tag_end == kNothing
-            ? kNothing
-            : carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
-    if (end_tag != kNothing) {
-      if (end_tag - tag > kDirectFieldBytes) {
-        entry.title = clean_long_field(scan.title, SpanBytes::kOutsideTags, scan, tag, end_tag);
-      } else if (tag_end < end_tag) {
-        char* const out = scan.fields.get() + 2 * kFieldRoom;
-        entry.title = std::string_view(
-            out, static_cast<size_t>(normalise_into<Block, true>(page + tag_end + 1, page + end_tag, out)));
-      }
-    }
+  const int64_t tag =
+      date_end == kNothing ? kNothing : carry_on<Block>(scan.link_tag, scan, date_end, "<a ", 3);
+  int64_t tag_end = kNothing, end_tag = kNothing;
+  if (tag != kNothing) tag_end = carry_on<Block>(scan.link_tag_end, scan, tag + 1, ">", 1);
+  if (tag_end != kNothing)
+    end_tag = carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
+  if (end_tag == kNothing) {
+    entry.title = put_empty(record);
+  } else if (end_tag - tag > kDirectFieldBytes) {
+    // The memo takes the whole span from the tag's '<', so that titles
+    // that share their end are tails of one another.
+    record.whole = false;
+    entry.title = clean_long_field(scan.title, SpanBytes::kOutsideTags, scan, tag, end_tag);
+  } else if (tag_end < end_tag) {
+    entry.title = put_normalised<Block, true>(scan, record, scan.title, tag_end + 1, end_tag);
+  } else {
+    entry.title = put_empty(record);  // the "</a>" stands inside the tag
   }
 
   // The link: the first quoted value of that tag, byte for byte. Without
   // both quotes, resuming after them could go back to or before this anchor
   // and repeat it forever; resuming at the anchor keeps every later entry.
   scan.taken = static_cast<int32_t>(anchor + 1);
-  const int64_t open = tag == kNothing ? kNothing : carry_on<Block>(scan.link_open, scan, tag, "\"", 1);
-  const int64_t close =
-      open == kNothing ? kNothing : carry_on<Block>(scan.link_close, scan, open + 1, "\"", 1);
+  int64_t open = kNothing, close = kNothing;
+  if (tag != kNothing) open = carry_on<Block>(scan.link_open, scan, tag, "\"", 1);
+  if (open != kNothing) close = carry_on<Block>(scan.link_close, scan, open + 1, "\"", 1);
   if (close == kNothing) {
-    entry.link = {};
+    entry.link = put_empty(record);
     scan.resume = scan.taken;
-    return &entry;
+  } else {
+    entry.link = put_bytes<Block>(scan, record, open + 1, close);
+    const int64_t resume = close + 1 + kResumeAfterLinkQuote;
+    scan.resume = static_cast<int32_t>(resume < INT32_MAX ? resume : INT32_MAX);
   }
-  entry.link = std::string_view(page + open + 1, static_cast<size_t>(close - open - 1));
-  const int64_t resume = close + 1 + kResumeAfterLinkQuote;
-  scan.resume = static_cast<int32_t>(resume < INT32_MAX ? resume : INT32_MAX);
+
+  entry.image = image_close == kNothing
+                    ? put_empty(record)
+                    : put_normalised<Block, false>(scan, record, scan.image, image_open + 1,
+                                                   image_close);
+  entry.record = record.whole ? std::string_view(scan.record.get(),
+                                                 static_cast<size_t>(record.at - scan.record.get()))
+                              : std::string_view();
   return &entry;
 }
 

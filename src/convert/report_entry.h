@@ -23,6 +23,9 @@ struct EntryFields {
   std::string_view title;
   std::string_view link;
   std::string_view image;
+  // The four lines of the record in one piece, each field followed by its
+  // line end, where the scan wrote them so; empty otherwise.
+  std::string_view record = {};
 };
 
 inline ReportEntry to_report_entry(const EntryFields& fields) {

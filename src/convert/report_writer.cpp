@@ -56,6 +56,10 @@ ReportWriter open_report(const char* path) {
 
 void append_entry(ReportWriter& report, const EntryFields& entry) {
   if (report.error != 0) return;
+  if (!entry.record.empty()) {
+    put(report, entry.record);
+    return;
+  }
   const std::string_view fields[] = {entry.date, entry.title, entry.link, entry.image};
   const size_t record_bytes = fields[0].size() + fields[1].size() + fields[2].size() +
                               fields[3].size() + 4 * kLineEnd.size();

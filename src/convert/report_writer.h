@@ -7,9 +7,10 @@
 
 #include "convert/report_entry.h"
 
-// Records are small: they are gathered and written in pieces of this size.
-// A field larger than that goes to the file straight from where it lies.
-constexpr size_t kReportBufferBytes = 1 << 16;
+// Records are small: they are gathered and written in pieces of this size,
+// which measured best. A field larger than that goes to the file straight
+// from where it lies.
+constexpr size_t kReportBufferBytes = 1 << 18;
 
 // Closes a report that is dropped without finish_report, on a path that
 // left early. The close's error has nowhere to go there, and that is fine:

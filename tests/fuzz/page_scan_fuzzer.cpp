@@ -70,6 +70,10 @@ void check_scan(std::string_view page, int32_t year, std::string_view anchor,
       break;
     }
     const ReportEntry entry = to_report_entry(*fields);
+    check(fields->record.empty() || fields->record == entry.date + "\r\n" + entry.title + "\r\n" +
+                                                          entry.link + "\r\n" + entry.image +
+                                                          "\r\n",
+          "a record in one piece that is not its four lines");
     check(records < literal_entries.size(), "more entries than the literal scan");
     const literal::ScannedEntry& expected = literal_entries[records];
     check(

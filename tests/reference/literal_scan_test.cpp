@@ -25,8 +25,15 @@ std::vector<literal::ScannedEntry> fast_scan(const std::string& page, int32_t ye
   const PageBuffer bytes = page_buffer_of(page);
   std::vector<literal::ScannedEntry> entries;
   PageScan scan = start_page_scan(bytes, year);
-  while (const EntryFields* entry = next_entry(scan))
+  while (const EntryFields* entry = next_entry(scan)) {
+    // A record written in one piece is the four fields, each with its line end.
+    if (!entry->record.empty()) {
+      EXPECT_EQ(entry->record, std::string(entry->date) + "\r\n" + std::string(entry->title) +
+                                   "\r\n" + std::string(entry->link) + "\r\n" +
+                                   std::string(entry->image) + "\r\n");
+    }
     entries.push_back({scan.taken, to_report_entry(*entry), scan.resume});
+  }
   return entries;
 }
 
