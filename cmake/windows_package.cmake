@@ -12,6 +12,13 @@ if(MINGW)
   # time in its header, and so no header checksum that changes with it.
   target_link_options(berichte PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>
                       -Wl,--no-insert-timestamp)
+  # The same executable with its symbols, never shipped, built on demand:
+  # scripts/check-paths.sh names the functions of the shipped code by it,
+  # once it has found the code of both the same byte for byte.
+  get_target_property(berichte_sources berichte SOURCES)
+  add_executable(berichte_symbols EXCLUDE_FROM_ALL ${berichte_sources})
+  target_link_libraries(berichte_symbols PRIVATE berichte_core)
+  target_link_options(berichte_symbols PRIVATE -Wl,--no-insert-timestamp)
 elseif(MSVC)
   # The same for Visual Studio: time stamps in neither the objects nor the
   # executable's header.

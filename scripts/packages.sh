@@ -12,7 +12,11 @@
 #                            Benchmark (the build with the tests and the
 #                            archive generator), hyperfine and GNU time, for
 #                            the timing script
-#   need_packages ci         those of test and sanitize
+#   need_packages paths      the compiler, make, CMake, GoogleTest and Google
+#                            Benchmark, qemu-user and binutils, and MinGW-w64
+#                            with its binutils unless BERICHTE_WINDOWS_TESTS=OFF,
+#                            for scripts/check-paths.sh
+#   need_packages ci         those of test, sanitize and paths
 #
 # Missing packages are installed with apt-get, as root or through sudo;
 # where neither can be done, one line names them and the script exits 1.
@@ -28,6 +32,9 @@ package_present() {
     g++-mingw-w64-x86-64) command -v x86_64-w64-mingw32-g++ >/dev/null ;;
     wine) command -v wine >/dev/null || [ -x /usr/lib/wine/wine ] ;;
     wine64) [ -x /usr/lib/wine/wine64 ] ;;
+    binutils-mingw-w64-x86-64) command -v x86_64-w64-mingw32-objdump >/dev/null ;;
+    qemu-user) command -v qemu-x86_64 >/dev/null ;;
+    binutils) command -v objdump >/dev/null ;;
     clang) command -v clang++ >/dev/null ;;
     hyperfine) command -v hyperfine >/dev/null ;;
     time) [ -x /usr/bin/time ] ;;
@@ -42,6 +49,13 @@ packages_for() {
   [ "$1" = sample ] || packages+=" libgtest-dev libbenchmark-dev"
   if [ "$1" = test ] || [ "$1" = ci ]; then
     [ "${BERICHTE_WINDOWS_TESTS:-ON}" = OFF ] || packages+=" g++-mingw-w64-x86-64 wine wine64"
+  fi
+  if [ "$1" = paths ] || [ "$1" = ci ]; then
+    packages+=" qemu-user binutils"
+    if [ "${BERICHTE_WINDOWS_TESTS:-ON}" != OFF ]; then
+      [ "$1" = ci ] || packages+=" g++-mingw-w64-x86-64"  # ci has it from test
+      packages+=" binutils-mingw-w64-x86-64"
+    fi
   fi
   if [ "$1" = sanitize ] || [ "$1" = ci ]; then packages+=" clang libclang-rt-dev"; fi
   if [ "$1" = time ]; then packages+=" hyperfine time"; fi
