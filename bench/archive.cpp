@@ -81,6 +81,20 @@ std::string shaped_page(PageShape shape, size_t bytes) {
       return "table>" + spaces + spaces + repeated(".2003", 1000) + "<";
     case PageShape::kGrowingDate:
       return "table>" + spaces + spaces + repeated(".2003<", 1000);
+    case PageShape::kBigTitleThenTails: {
+      // A title of about a quarter of the page, whose memo keeps its room,
+      // then groups whose first title runs over a few KiB to the next one's
+      // end: every time the memo drops what lies before its front, only the
+      // bytes in use may move.
+      const std::string big = "<td>.2003</td><a href=\"x\">" + std::string(bytes / 4, 'y') + "</a>";
+      const std::string group = "<td>.2003</td><a href=\"x\">" + std::string(4100, 'z') +
+                                ".2003<a href=\"y\">" + std::string(10, 'w') + "</a>";
+      return "table" + big + repeated(group, (bytes - big.size()) / group.size());
+    }
+    case PageShape::kFalseStarts:
+      return "table" + repeated("<tr><td><img srcset src = \"p.jpg\"></td><td>1.1.2003</td><td>"
+                                "<a href=\"l\">a</b> <i>b</i> </p> >< >< c</a></td></tr>",
+                                bytes / 110);
   }
   return {};
 }

@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
         {"SharedImage", PageShape::kSharedImage},
         {"SharedTitle", PageShape::kSharedTitle},
         {"SharedDate", PageShape::kSharedDate},
-        {"GrowingDate", PageShape::kGrowingDate}};
+        {"GrowingDate", PageShape::kGrowingDate},
+        {"BigTitleThenTails", PageShape::kBigTitleThenTails},
+        {"FalseStarts", PageShape::kFalseStarts}};
     for (const auto& [name, shape] : shapes) {
       // Page sizes in MiB.
       on_path(path, name, true, [shape = shape](int64_t mib) {

@@ -135,8 +135,11 @@ void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text
   memo.front = begin;
   // Drop what lies before the front once it is the larger part, so the memo
   // holds about one span and moving the front stays cheap.
+  // Only the bytes in use move: the buffer may hold much more room than
+  // that, left from a large span.
   if (memo.front_index > 4096 && memo.front_index > memo.length / 2) {
-    memo.buffer.erase(0, memo.front_index);
+    char* const kept = memo.buffer.data();
+    std::memmove(kept, kept + memo.front_index, memo.length - memo.front_index);
     memo.length -= memo.front_index;
     memo.kept_end = memo.kept_end > memo.front_index ? memo.kept_end - memo.front_index : 0;
     memo.front_index = 0;

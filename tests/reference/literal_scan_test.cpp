@@ -80,6 +80,9 @@ TEST(LiteralScanTest, PagesWhereEntriesShareAField) {
   };
   for (const auto& [what, shape] : shapes)
     expect_same_scan(what, shaped_page(shape, 1 << 11), 2003);
+  expect_same_scan("a big title, then tails", shaped_page(PageShape::kBigTitleThenTails, 1 << 15),
+                   2003);
+  expect_same_scan("near misses", shaped_page(PageShape::kFalseStarts, 1 << 12), 2003);
 }
 
 TEST(LiteralScanTest, FieldsThatShareBytesAtTheirEdges) {
