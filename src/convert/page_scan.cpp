@@ -5,7 +5,6 @@
 #include "convert/page_scan_paths.h"
 #include "convert/site.h"
 #include "text/number_text.h"
-#include "text/search.h"
 
 PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   PageScan scan;
@@ -16,7 +15,18 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   const std::string anchor = "." + number_text(year);
   assert(anchor.size() == sizeof scan.anchor);
   anchor.copy(scan.anchor, sizeof scan.anchor);
-  scan.resume = find_from(1, text, kTableMarker);
+  switch (scan.path) {
+#if BERICHTE_X86_VECTORS
+    case VectorPath::kAvx2:
+      scan.resume = table_marker_avx2(scan);
+      break;
+    case VectorPath::kSse2:
+      scan.resume = table_marker_sse2(scan);
+      break;
+#endif
+    default:
+      scan.resume = table_marker_portable(scan);
+  }
   scan.record.reset(new char[kRecordRoom]);
   return scan;
 }

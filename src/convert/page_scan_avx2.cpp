@@ -10,4 +10,6 @@
 
 const EntryFields* next_entry_avx2(PageScan& scan) { return next_entry_on<Block32>(scan); }
 
+int32_t table_marker_avx2(const PageScan& scan) { return table_marker_on<Block32>(scan); }
+
 #endif  // BERICHTE_X86_VECTORS

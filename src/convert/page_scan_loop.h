@@ -31,6 +31,7 @@
 
 #include "convert/page_scan.h"
 #include "convert/page_scan_paths.h"
+#include "convert/site.h"
 #include "text/bit_index.h"
 
 // The searches and the normaliser are inlined into the entry's scan, so
@@ -128,9 +129,10 @@ BERICHTE_INLINE int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int6
   for (int64_t at = from; at < scan.size; at += Block::kBytes) {
     const typename Block::Vector bytes = Block::load(page + at);
     int64_t anchor = kNothing;
-    for (typename Block::Mask found =
-             Block::find(bytes, dots) & Block::find(Block::load(page + at + 4), digits);
-         found != 0; found = Block::without_first(found)) {
+    // Dots are rare on a page: the digit is looked at only where there is one.
+    typename Block::Mask found = Block::find(bytes, dots);
+    if (found != 0) found &= Block::find(Block::load(page + at + 4), digits);
+    for (; found != 0; found = Block::without_first(found)) {
       const int64_t place = at + Block::first(found);
       if (stands_at(page + place, scan.anchor, 5)) {
         anchor = place;
@@ -292,6 +294,13 @@ BERICHTE_INLINE std::string_view put_empty(RecordOut& record) {
 // The next anchor search starts six bytes past the closing quote of an
 // entry's link: an anchor that begins in those bytes is passed over.
 constexpr int64_t kResumeAfterLinkQuote = 5;
+
+template <class Block>
+int32_t table_marker_on(const PageScan& scan) {
+  const int64_t marker = first_of<Block>(scan.page, scan.size, 0, kTableMarker.data(),
+                                        static_cast<int>(kTableMarker.size()));
+  return static_cast<int32_t>(marker + 1);
+}
 
 template <class Block>
 const EntryFields* next_entry_on(PageScan& scan) {

@@ -4,3 +4,5 @@
 #include "convert/page_scan_loop.h"
 
 const EntryFields* next_entry_portable(PageScan& scan) { return next_entry_on<WordBlock>(scan); }
+
+int32_t table_marker_portable(const PageScan& scan) { return table_marker_on<WordBlock>(scan); }

@@ -10,4 +10,6 @@
 
 const EntryFields* next_entry_sse2(PageScan& scan) { return next_entry_on<Block16>(scan); }
 
+int32_t table_marker_sse2(const PageScan& scan) { return table_marker_on<Block16>(scan); }
+
 #endif  // BERICHTE_X86_VECTORS
