@@ -11,7 +11,7 @@ need_packages sample
 # A tree of its own, without the tests, which this run does not need.
 tree="$root/build-sample"
 cmake -S "$root" -B "$tree" -DBERICHTE_TESTS=OFF >/dev/null
-cmake --build "$tree" --target berichte --parallel >/dev/null
+cmake --build "$tree" --target berichte --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
