@@ -47,8 +47,6 @@ int errno_for(DWORD error) {
     case ERROR_NOT_ENOUGH_QUOTA:
     case ERROR_NO_SYSTEM_RESOURCES:
       return ENOMEM;
-    case ERROR_INVALID_HANDLE:
-      return EBADF;
     default:
       return EIO;
   }
@@ -65,7 +63,7 @@ int write_bytes(std::FILE* file, std::string_view bytes) {
   // takes the same bytes; what is left after a short write is written
   // again, and the write that fails tells the cause.
   const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-  if (handle == INVALID_HANDLE_VALUE) return EBADF;
+  if (handle == INVALID_HANDLE_VALUE) return EIO;
   constexpr size_t kMostAtOnce = size_t{1} << 30;
   while (!bytes.empty()) {
     DWORD written = 0;
