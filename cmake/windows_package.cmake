@@ -37,7 +37,10 @@ endif()
 # code page it is. README.txt gets the mark too, so that both are written
 # the same way whatever letters they come to hold.
 string(ASCII 239 187 191 utf8_bom)
+# A change to a read-me configures the tree again, as configure_file would.
 foreach(readme LIESMICH.txt README.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/packaging/${readme}.in)
   file(READ ${PROJECT_SOURCE_DIR}/packaging/${readme}.in text)
   string(CONFIGURE "${text}" text @ONLY)
   string(REPLACE "\n" "\r\n" text "${text}")

@@ -16,10 +16,12 @@
 #                            Benchmark, qemu-user and binutils, and MinGW-w64
 #                            with its binutils unless BERICHTE_WINDOWS_TESTS=OFF,
 #                            for scripts/check-paths.sh
+#   need_packages windows    CMake, make and MinGW-w64, for the Windows package
 #   need_packages ci         those of test, sanitize and paths
 #
 # Missing packages are installed with apt-get, as root or through sudo;
-# where neither can be done, one line names them and the script exits 1.
+# where neither can be done, one line names them with the apt-get command
+# that installs them, and the script exits 1.
 
 # Whether the package that provides it is there, by a file or command it brings.
 package_present() {
@@ -45,6 +47,10 @@ package_present() {
 }
 
 packages_for() {
+  if [ "$1" = windows ]; then
+    echo "cmake make g++-mingw-w64-x86-64"
+    return
+  fi
   local packages="cmake make g++"
   [ "$1" = sample ] || packages+=" libgtest-dev libbenchmark-dev"
   if [ "$1" = test ] || [ "$1" = ci ]; then
@@ -62,6 +68,19 @@ packages_for() {
   echo "$packages"
 }
 
+# Runs an install step without its output, showing its errors but not
+# debconf's notice that it delays configuring, which every install prints
+# on a system without apt-utils.
+quietly() {
+  local errors status=0
+  errors=$(mktemp)
+  "$@" >/dev/null 2>"$errors" || status=$?
+  grep -v '^debconf: delaying package configuration, since apt-utils is not installed' \
+    "$errors" >&2 || true
+  rm -f "$errors"
+  return "$status"
+}
+
 need_packages() {
   local missing=() package
   for package in $(packages_for "$1"); do
@@ -69,20 +88,32 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 
-  local run_as_root=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null; then
-      run_as_root=(sudo)
-    else
-      run_as_root=(none)
-    fi
-  fi
-  if ! command -v apt-get >/dev/null || [ "${run_as_root[0]:-}" = none ]; then
+  if ! command -v apt-get >/dev/null; then
     echo "berichte: install these packages first: ${missing[*]}" >&2
     exit 1
   fi
+  # Root installs; anyone else through sudo where sudo lets them without a
+  # password, or where it may ask for one: on a terminal, for a member of
+  # the groups that sudo admits.
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      as_root=(none)
+    elif sudo -n true 2>/dev/null; then
+      as_root=(sudo)
+    elif [ -t 0 ] && id -nG | tr ' ' '\n' | grep -qxE 'sudo|admin|wheel'; then
+      as_root=(sudo)
+    else
+      as_root=(none)
+    fi
+  fi
+  if [ "${as_root[0]:-}" = none ]; then
+    echo "berichte: install these packages first, as root:" \
+      "apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
   echo "berichte: installing ${missing[*]} (once; a first run takes a few minutes)" >&2
-  "${run_as_root[@]}" apt-get update -qq
-  "${run_as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  quietly "${as_root[@]}" apt-get update -qq
+  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

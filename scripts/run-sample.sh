@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tool and runs it on the sample archive in examples/site, in a
 # fresh temporary folder, then shows the report it wrote (converted for a
-# UTF-8 terminal). Installs the compiler and CMake first where they are
-# missing.
+# UTF-8 terminal) and says why two of its records look as they do. Installs
+# the compiler and CMake first where they are missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -11,7 +11,7 @@ need_packages sample
 # A tree of its own, without the tests, which this run does not need.
 tree="$root/build-sample"
 cmake -S "$root" -B "$tree" -DBERICHTE_TESTS=OFF >/dev/null
-cmake --build "$tree" --target berichte --parallel >/dev/null
+cmake --build "$tree" --target berichte --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -35,4 +35,11 @@ else
 fi
 echo
 sed 's/\r$//' "$work/berichte.txt" | "${show[@]}"
+echo "(end of berichte.txt)"
+echo
+echo "Two things in it are the rules at work:"
+echo "- \"mitEhrungen\": in the page a line break and a tab stand between \"mit\" and" \
+  "\"Ehrungen\"; the rule deletes line breaks and tabs, it does not make them spaces."
+echo "- 14.02.2006, then three empty lines: the 2006 page writes its tags in capitals" \
+  "(<A HREF>, <IMG SRC>) and the searches are case-sensitive, so only the date is found."
 exit "$status"

@@ -4,5 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/asan-tree.sh"
-cmake --build "$tree" --parallel
-ctest --test-dir "$tree" --output-on-failure --no-tests=error --parallel "$(nproc)"
+cmake --build "$tree" --parallel "$(nproc)"
+source "$root/scripts/run-ctest.sh"
+run_ctest "$tree"

@@ -8,5 +8,6 @@ BERICHTE_WINDOWS_TESTS=OFF need_packages test
 
 tree="$root/build-portable"
 cmake -S "$root" -B "$tree" -DBERICHTE_PORTABLE_ONLY=ON -DBERICHTE_WINDOWS_TESTS=OFF >/dev/null
-cmake --build "$tree" --parallel
-ctest --test-dir "$tree" --output-on-failure --no-tests=error --parallel "$(nproc)"
+cmake --build "$tree" --parallel "$(nproc)"
+source "$root/scripts/run-ctest.sh"
+run_ctest "$tree"

@@ -9,5 +9,6 @@ need_packages test
 
 cmake -S "$root" -B "$root/build" -DBERICHTE_TESTS=ON \
   -DBERICHTE_WINDOWS_TESTS="${BERICHTE_WINDOWS_TESTS:-ON}"
-cmake --build "$root/build" --parallel
-ctest --test-dir "$root/build" --output-on-failure --no-tests=error --parallel "$(nproc)"
+cmake --build "$root/build" --parallel "$(nproc)"
+source "$root/scripts/run-ctest.sh"
+run_ctest "$root/build"

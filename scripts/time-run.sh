@@ -16,7 +16,7 @@ source "$root/scripts/packages.sh"
 need_packages time
 
 cmake -S "$root" -B "$root/build" >/dev/null
-cmake --build "$root/build" --target berichte make_archive --parallel >/dev/null
+cmake --build "$root/build" --target berichte make_archive --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "convert/write_bytes.h"
+
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
 void write_out(ReportWriter& report, std::string_view bytes) {
   if (report.error != 0 || bytes.empty()) return;
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), report.file.get()) != bytes.size())
-    report.error = errno != 0 ? errno : EIO;
+  report.error = write_bytes(report.file.get(), bytes);
 }
 
 void flush(ReportWriter& report) {

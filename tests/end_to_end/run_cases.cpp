@@ -72,11 +72,11 @@ std::vector<RunCase> run_cases() {
       RunCase("ReportOnAFullDisk")
           .page(2003, many_rows(2000))
           .with(Before::kReportOnFullDisk)
-          .expect_failure("berichte.txt"),
+          .expect_failure("cannot write berichte.txt: No space left on device"),
       RunCase("SmallReportOnAFullDisk")
           .page(2003, kPage2003)
           .with(Before::kReportOnFullDisk)
-          .expect_failure("berichte.txt"),
+          .expect_failure("cannot write berichte.txt: No space left on device"),
   };
 }
 

@@ -22,17 +22,53 @@ TEST_P(RunTest, ReportAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(run_cases()), case_name);
 
+// How to run a command as the unprivileged user nobody (65534), or empty
+// where neither setpriv nor runuser can.
+std::vector<std::string> as_nobody() {
+  const std::vector<std::vector<std::string>> ways = {
+      {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"},
+      {"runuser", "-u", "nobody", "--"}};
+  for (const std::vector<std::string>& way : ways) {
+    std::vector<std::string> probe = way;
+    probe.push_back("true");
+    if (run_in("/", probe).status == 0) return way;
+  }
+  return {};
+}
+
+// Root reads every file, so as root the tool runs as nobody: a copy of it
+// that nobody may run, in a working directory that nobody may write.
 TEST(RunTest, UnreadablePageIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  std::vector<std::string> command = {BERICHTE_EXE};
+  const bool root = geteuid() == 0;
+  std::string tool_copy;
+  if (root) {
+    const std::vector<std::string> launcher = as_nobody();
+    if (launcher.empty()) {
+      GTEST_SKIP() << "root reads every file, and neither setpriv nor runuser runs a command "
+                      "as nobody here";
+    }
+    tool_copy = make_temp_dir();
+    ASSERT_EQ(chmod(tool_copy.c_str(), 0755), 0);
+    ASSERT_EQ(run_in("/", {"cp", BERICHTE_EXE, tool_copy + "/berichte"}).status, 0);
+    command = launcher;
+    command.push_back(tool_copy + "/berichte");
+  }
   const std::string work = make_temp_dir();
+  if (root) {
+    ASSERT_EQ(chmod(work.c_str(), 0777), 0);
+  }
   const std::string page = work + "/" + page_name(2003);
   write_file(page, kPage2003);
-  chmod(page.c_str(), 0);
-  const RunResult run = run_in(work, {BERICHTE_EXE});
+  ASSERT_EQ(chmod(page.c_str(), 0), 0);
+
+  const RunResult run = run_in(work, command);
   EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Permission denied\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"), "");
   remove_tree(work);
+  if (root) remove_tree(tool_copy);
 }
 
 TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
@@ -98,9 +134,9 @@ TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {
   write_file(work + "/" + page_name(2003),
              first + "<td>" + std::string(16 << 20, 'x') + ".2003</td><a href=\"b\">B</a>");
   write_file(work + "/" + page_name(2004), "table<td>02.02.2004</td><a href=\"c\">C</a>");
-  const RunResult run =
-      run_in(work, {"sh", "-c", "ulimit -v " + std::to_string(24 << 10) + " && exec \"$0\"",
-                    BERICHTE_EXE});
+  const RunResult run = run_in(
+      work,
+      {"sh", "-c", "ulimit -v " + std::to_string(24 << 10) + " && exec \"$0\"", BERICHTE_EXE});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "berichte: cannot convert " + page_name(2003) +
                          ": not enough memory for its entries\n");

@@ -4,17 +4,22 @@
 // project's version in its resource, and it converts the worked example.
 // The read-mes are UTF-8 with a byte-order mark and Windows line ends, the
 // checksum beside the zip is the zip's, and a second build of the same
-// sources in another tree gives the same zip, byte for byte.
+// sources in another tree gives the same zip, byte for byte. Both read-mes
+// name every message the tool's source can print and every reason it can
+// give.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "end_to_end/run_tool.h"
+#include "end_to_end/source_texts.h"
 #include "end_to_end/wine.h"
 #include "fixtures.h"
 
@@ -89,11 +94,60 @@ TEST_F(WindowsPackageTest, HoldsTheExecutableThatWasTestedAndItsReadMes) {
 TEST_F(WindowsPackageTest, GermanReadMeWritesItsUmlautsAndEszettInUtf8) {
   const std::string text = read_file(unpacked_ + "/LIESMICH.txt");
   // "führt", "größer" and "Öffnen" in UTF-8.
-  EXPECT_NE(text.find("jede f\303\274hrt ihre Meldungen"), std::string::npos);
+  EXPECT_NE(text.find("Jede f\303\274hrt ihre Meldungen"), std::string::npos);
   EXPECT_NE(text.find("2 GiB oder gr\303\266\303\237er"), std::string::npos);
   EXPECT_NE(text.find("\r\n\303\226ffnen Sie"), std::string::npos);
   for (const char* spelt : {"fuehrt", "groesser", "Oeffnen", "muessen", "unvollstaendig"})
     EXPECT_EQ(text.find(spelt), std::string::npos) << spelt << " in two letters";
+}
+
+// The texts of the Windows C runtime (msvcrt) for the errors whose reason
+// the tool passes on: what opening, reading and creating a file can meet
+// (a folder opened as a page is "Permission denied" there), and what the
+// tool's own mapping of a failed write gives.
+const std::map<std::string, std::string> kRuntimeReasons = {
+    {"EACCES", "Permission denied"},       {"ENOENT", "No such file or directory"},
+    {"ENOSPC", "No space left on device"}, {"EISDIR", "Is a directory"},
+    {"EFBIG", "File too large"},           {"ENOMEM", "Not enough space"},
+    {"EIO", "Input/output error"},         {"EROFS", "Read-only file system"},
+    {"EINVAL", "Invalid argument"},
+};
+
+// Whether one line of `text` holds `first` and, after it, `then`.
+bool line_holds(const std::string& text, const std::string& first, const std::string& then) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(first);
+    if (at != std::string::npos && line.find(then, at + first.size()) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+TEST_F(WindowsPackageTest, ReadMesNameEveryMessageAndReason) {
+  const SourceTexts source = source_texts(std::string(BERICHTE_SOURCE_DIR) + "/src/convert");
+  ASSERT_FALSE(source.messages.empty()) << "no complain(...) call found in the source";
+  ASSERT_FALSE(source.reasons.empty()) << "no fixed reason found in the source";
+  for (const std::string& name : source.errno_names)
+    EXPECT_EQ(kRuntimeReasons.count(name), 1u)
+        << name << " can reach a message: give the C runtime's text for it in kRuntimeReasons";
+
+  for (const char* readme : {"/LIESMICH.txt", "/README.txt"}) {
+    SCOPED_TRACE(readme);
+    const std::string text = read_file(unpacked_ + readme);
+    for (const auto& [subject, reason] : source.messages) {
+      EXPECT_TRUE(line_holds(text, "berichte: " + subject, ": " + reason))
+          << "no line \"berichte: " << subject << "...: " << (reason.empty() ? "..." : reason)
+          << "\"";
+      if (!reason.empty()) {
+        EXPECT_TRUE(line_holds(text, "  " + reason, " ")) << "reason not named: " << reason;
+      }
+    }
+    for (const std::string& reason : source.reasons)
+      EXPECT_TRUE(line_holds(text, "  " + reason, " ")) << "reason not named: " << reason;
+    for (const auto& [name, reason] : kRuntimeReasons)
+      EXPECT_TRUE(line_holds(text, "  " + reason, " ")) << "reason not named: " << reason;
+  }
 }
 
 TEST_F(WindowsPackageTest, ExecutableIsStrippedSelfContainedAndVersioned) {

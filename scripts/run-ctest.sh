@@ -1,0 +1,22 @@
+# Sourced by the test scripts: run_ctest TREE runs the tests of a build tree,
+# as many at once as the CPUs this process may use, and then says why each
+# skipped test was skipped, which CTest's own summary leaves out. Answers
+# CTest's status.
+run_ctest() {
+  local tree=$1 status=0
+  ctest --test-dir "$tree" --output-on-failure --no-tests=error --parallel "$(nproc)" || status=$?
+  # A test's output in the log lies between its "Test:" line and CTest's
+  # verdict. GoogleTest writes a skip's reason on the line after "Skipped";
+  # the unit tests' main writes it on its "[  SKIPPED ]" line.
+  awk '
+    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name)
+                               reason = ""; next_is_reason = 0; next }
+    next_is_reason { reason = $0; next_is_reason = 0; next }
+    reason == "" && /: Skipped$/ { next_is_reason = 1; next }
+    reason == "" && /^\[  SKIPPED \] / { reason = $0; sub(/^\[  SKIPPED \] /, "", reason) }
+    /^Skip regular expression found in output/ {
+      if (!skipped++) print "\nWhy they were skipped:"
+      print "\t" name ": " (reason == "" ? "no reason given" : reason)
+    }' "$tree/Testing/Temporary/LastTest.log"
+  return "$status"
+}
