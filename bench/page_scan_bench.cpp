@@ -10,9 +10,9 @@
 #include <string>
 
 #include "bench/archive.h"
-#include "convert/page_scan.h"
+#include "convert/scan/page_scan.h"
 #include "convert/report_writer.h"
-#include "text/vector_path.h"
+#include "text/bytes/path.h"
 
 namespace {
 
@@ -42,12 +42,12 @@ void scan_and_write(benchmark::State& state, const std::string& page) {
 // Registers `name` on `path`, with the page that `make_page` gives for each
 // argument (entries, or MiB).
 template <typename MakePage>
-benchmark::internal::Benchmark* on_path(VectorPath path, const std::string& name, bool write,
+benchmark::internal::Benchmark* on_path(BytePath path, const std::string& name, bool write,
                                         MakePage make_page) {
   return benchmark::RegisterBenchmark(
-             (name + "/" + vector_path_name(path)).c_str(),
+             (name + "/" + byte_path_name(path)).c_str(),
              [=](benchmark::State& state) {
-               use_vector_path(path);
+               use_byte_path(path);
                const std::string page = make_page(state.range(0));
                write ? scan_and_write(state, page) : scan_only(state, page);
              })
@@ -57,8 +57,8 @@ benchmark::internal::Benchmark* on_path(VectorPath path, const std::string& name
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const VectorPath path : {VectorPath::kPortable, VectorPath::kSse2, VectorPath::kAvx2}) {
-    if (!vector_path_supported(path)) continue;
+  for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+    if (!byte_path_supported(path)) continue;
     const auto lower = [](int64_t n) { return generate_page(2003, static_cast<int>(n), false); };
     const auto capitals = [](int64_t n) { return generate_page(2003, static_cast<int>(n), true); };
     on_path(path, "ScanLowerCase", false, lower)->Arg(4000)->Arg(20000);

@@ -15,9 +15,9 @@
 #    build/windows/berichte.exe, every function that holds a VEX- or
 #    EVEX-encoded instruction (which every use of a ymm register is, and every
 #    SSE instruction compiled for AVX, which dies without AVX just the same)
-#    must be an AVX2 piece: in namespace avx2 (src/text/vectors_avx2.cpp),
+#    must be an AVX2 piece: in namespace avx2 (src/text/bytes/x86/avx2.cpp),
 #    next_entry_avx2, or in an unnamed namespace and over its Block32
-#    (src/convert/page_scan_avx2.cpp). The shipped exe is stripped, so its
+#    (src/convert/scan/page_scan_avx2.cpp). The shipped exe is stripped, so its
 #    functions are named by berichte_symbols.exe, linked from the same
 #    objects with its symbols, once the code of the two is found the same.
 #

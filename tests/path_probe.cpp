@@ -14,15 +14,15 @@
 #include <string>
 
 #include "convert/page_buffer.h"
-#include "convert/page_scan.h"
-#include "convert/page_scan_paths.h"
-#include "text/vector_kernels.h"
-#include "text/vector_path.h"
+#include "convert/scan/page_scan.h"
+#include "convert/scan/page_scan_paths.h"
+#include "text/bytes/x86/kernels.h"
+#include "text/bytes/path.h"
 
 int main(int argc, char** argv) {
   const char* const what = argc > 1 ? argv[1] : "path";
   if (std::strcmp(what, "path") == 0) {
-    std::printf("%s\n", vector_path_name(vector_path()));
+    std::printf("%s\n", byte_path_name(byte_path()));
     return 0;
   }
 #if BERICHTE_X86_VECTORS && defined(__GNUC__)

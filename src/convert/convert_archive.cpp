@@ -7,7 +7,7 @@
 #include <string>
 
 #include "convert/page_file.h"
-#include "convert/page_scan.h"
+#include "convert/scan/page_scan.h"
 #include "convert/report_writer.h"
 #include "convert/site.h"
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "convert/report_entry.h"
-#include "text/clean_span.h"
-#include "text/search_memo.h"
+#include "text/memo/clean_span.h"
+#include "text/memo/search_memo.h"
 
 // What the searches for the earlier entries of one page found. The anchors
 // of a page come in ascending order, and so does every search of their

@@ -1,6 +1,6 @@
 #include "text/clean_field.h"
 
-#include "text/clean_span.h"
+#include "text/memo/clean_span.h"
 
 // The breaks go first, so the spaces on both sides of one become a single
 // run; halving runs of spaces until no pair is left ends in one space per

@@ -1,6 +1,6 @@
 #include "text/cut.h"
 
-#include "text/normaliser.h"
+#include "text/clean_rule.h"
 
 std::string_view slice_view(std::string_view text, int32_t start, int32_t count) {
   const int64_t length = static_cast<int64_t>(text.size());

@@ -1,6 +1,6 @@
 #include "text/search.h"
 
-#include "text/byte_search.h"
+#include "text/bytes/byte_search.h"
 
 int32_t find_from(int32_t start, std::string_view text, std::string_view pattern) {
   const int64_t length = static_cast<int64_t>(text.size());

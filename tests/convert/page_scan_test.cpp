@@ -1,4 +1,4 @@
-#include "convert/page_scan.h"
+#include "convert/scan/page_scan.h"
 
 #include <gtest/gtest.h>
 

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "convert/extract_entry.h"
-#include "convert/page_scan.h"
+#include "convert/scan/page_scan.h"
 #include "convert/site.h"
 #include "reference/literal_scan.h"
 #include "text/number_text.h"
-#include "text/vector_path.h"
+#include "text/bytes/path.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string anchor = "." + number_text(year);
   const std::vector<literal::ScannedEntry> literal_entries =
       literal::scan_page(std::string(page), year);
-  for (const VectorPath path : {VectorPath::kPortable, VectorPath::kSse2, VectorPath::kAvx2}) {
-    if (!use_vector_path(path)) continue;
+  for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+    if (!use_byte_path(path)) continue;
     check_scan(page, year, anchor, literal_entries);
   }
   return 0;

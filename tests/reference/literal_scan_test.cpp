@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/archive.h"
-#include "convert/page_scan.h"
+#include "convert/scan/page_scan.h"
 #include "convert/print_entry.h"
 #include "fixtures.h"
 

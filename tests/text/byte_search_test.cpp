@@ -1,4 +1,4 @@
-#include "text/byte_search.h"
+#include "text/bytes/byte_search.h"
 
 #include <gtest/gtest.h>
 

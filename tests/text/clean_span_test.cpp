@@ -1,4 +1,4 @@
-#include "text/clean_span.h"
+#include "text/memo/clean_span.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(CleanSpanTest, SpansOfManyPiecesAnswerAsTheRule) {
       begin = text.find('<', std::min(end, begin + random() % (100u << 10)));
       if (begin == std::string::npos || begin > end) begin = end;
       ASSERT_EQ(clean_span(memo, kind, text, begin, end),
-                normalised_by_rule(kind, std::string_view(text).substr(begin, end - begin)))
+                cleaned_by_rule(kind, std::string_view(text).substr(begin, end - begin)))
           << "span " << begin << " to " << end;
     }
   }

@@ -1,4 +1,4 @@
-#include "text/search_memo.h"
+#include "text/memo/search_memo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Compiled for AVX2; nothing here runs unless the processor has it.
-#include "text/vector_kernels.h"
+#include "text/bytes/x86/kernels.h"
 
 #if BERICHTE_X86_VECTORS
 
@@ -15,7 +15,7 @@
 
 namespace avx2 {
 
-#include "text/vector_loops.h"
+#include "text/bytes/x86/block_loops.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The page scan sixteen bytes at a time, with SSE2, which every x86-64
 // processor has.
-#include "convert/page_scan_paths.h"
+#include "convert/scan/page_scan_paths.h"
 
 #if BERICHTE_X86_VECTORS
 
-#include "text/sse2_block.h"
+#include "text/bytes/x86/sse2_block.h"
 // After the block type it is written over.
-#include "convert/page_scan_loop.h"
+#include "convert/scan/page_scan_loop.h"
 
 const EntryFields* next_entry_sse2(PageScan& scan) { return next_entry_on<Block16>(scan); }
 

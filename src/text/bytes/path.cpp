@@ -1,6 +1,6 @@
-#include "text/vector_path.h"
+#include "text/bytes/path.h"
 
-#include "text/vector_kernels.h"
+#include "text/bytes/x86/kernels.h"
 
 #if BERICHTE_X86_VECTORS && defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
@@ -29,42 +29,42 @@ bool processor_runs_avx2() {
 #endif
 }
 
-VectorPath widest_path() {
-  if (processor_runs_avx2()) return VectorPath::kAvx2;
-  return BERICHTE_X86_VECTORS ? VectorPath::kSse2 : VectorPath::kPortable;
+BytePath widest_path() {
+  if (processor_runs_avx2()) return BytePath::kAvx2;
+  return BERICHTE_X86_VECTORS ? BytePath::kSse2 : BytePath::kPortable;
 }
 
-VectorPath chosen_path = widest_path();
+BytePath chosen_path = widest_path();
 
 }  // namespace
 
-VectorPath vector_path() { return chosen_path; }
+BytePath byte_path() { return chosen_path; }
 
-bool vector_path_supported(VectorPath path) {
+bool byte_path_supported(BytePath path) {
   switch (path) {
-    case VectorPath::kPortable:
+    case BytePath::kPortable:
       return true;
-    case VectorPath::kSse2:
+    case BytePath::kSse2:
       return BERICHTE_X86_VECTORS;
-    case VectorPath::kAvx2:
+    case BytePath::kAvx2:
       return processor_runs_avx2();
   }
   return false;
 }
 
-bool use_vector_path(VectorPath path) {
-  if (!vector_path_supported(path)) return false;
+bool use_byte_path(BytePath path) {
+  if (!byte_path_supported(path)) return false;
   chosen_path = path;
   return true;
 }
 
-const char* vector_path_name(VectorPath path) {
+const char* byte_path_name(BytePath path) {
   switch (path) {
-    case VectorPath::kPortable:
+    case BytePath::kPortable:
       return "portable";
-    case VectorPath::kSse2:
+    case BytePath::kSse2:
       return "sse2";
-    case VectorPath::kAvx2:
+    case BytePath::kAvx2:
       return "avx2";
   }
   return "?";

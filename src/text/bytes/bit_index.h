@@ -1,5 +1,5 @@
-#ifndef BERICHTE_TEXT_BIT_INDEX_H_
-#define BERICHTE_TEXT_BIT_INDEX_H_
+#ifndef BERICHTE_TEXT_BYTES_BIT_INDEX_H_
+#define BERICHTE_TEXT_BYTES_BIT_INDEX_H_
 
 #include <cstdint>
 
@@ -30,4 +30,4 @@ static inline int highest_bit_of(uint64_t mask) {
 #endif
 }
 
-#endif  // BERICHTE_TEXT_BIT_INDEX_H_
+#endif  // BERICHTE_TEXT_BYTES_BIT_INDEX_H_

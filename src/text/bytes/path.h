@@ -1,26 +1,26 @@
-#ifndef BERICHTE_TEXT_VECTOR_PATH_H_
-#define BERICHTE_TEXT_VECTOR_PATH_H_
+#ifndef BERICHTE_TEXT_BYTES_PATH_H_
+#define BERICHTE_TEXT_BYTES_PATH_H_
 
 // The searches and the normaliser look at many bytes at once. How many
 // depends on the processor: on x86-64 sixteen with SSE2, which every such
 // processor has, or thirty-two with AVX2 where the processor and the system
 // support it; eight, in plain C++, everywhere else. Every path gives the
 // same answers; only the speed differs.
-enum class VectorPath { kPortable, kSse2, kAvx2 };
+enum class BytePath { kPortable, kSse2, kAvx2 };
 
 // The path in use: the widest this processor runs, chosen once, unless a
 // test chose another.
-VectorPath vector_path();
+BytePath byte_path();
 
 // Whether this build and this processor can run `path`.
-bool vector_path_supported(VectorPath path);
+bool byte_path_supported(BytePath path);
 
 // Runs every later search and normalisation on `path`, so that tests and
 // benchmarks reach each one; answers false, and changes nothing, where it
 // is not supported.
-bool use_vector_path(VectorPath path);
+bool use_byte_path(BytePath path);
 
 // "portable", "sse2" or "avx2".
-const char* vector_path_name(VectorPath path);
+const char* byte_path_name(BytePath path);
 
-#endif  // BERICHTE_TEXT_VECTOR_PATH_H_
+#endif  // BERICHTE_TEXT_BYTES_PATH_H_

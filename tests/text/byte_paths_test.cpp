@@ -1,4 +1,4 @@
-#include "text/vector_kernels.h"
+#include "text/bytes/x86/kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 
 #include "reference/literal_scan.h"
 #include "text/by_rule.h"
-#include "text/byte_search.h"
+#include "text/bytes/byte_search.h"
 #include "text/clean_field.h"
-#include "text/clean_span.h"
-#include "text/normaliser.h"
-#include "text/vector_path.h"
+#include "text/memo/clean_span.h"
+#include "text/clean_rule.h"
+#include "text/bytes/path.h"
 
 namespace {
 
@@ -119,14 +119,14 @@ TEST(VectorKernelsTest, NormalisingAnswersAsTheRuleAtEveryPlaceOfABlock) {
       const ExactBytes bytes(field_text(random, length));
       const std::string_view text = bytes.view();
       const std::string shown = testing::PrintToString(std::string(text));
-      ASSERT_EQ(clean_field(text), normalised_by_rule(SpanBytes::kAll, text)) << shown;
+      ASSERT_EQ(clean_field(text), cleaned_by_rule(SpanBytes::kAll, text)) << shown;
       for (const SpanBytes kind : {SpanBytes::kAll, SpanBytes::kOutsideTags})
         for (size_t begin = 0; begin < length; ++begin) {
           if (kind == SpanBytes::kOutsideTags && text[begin] != '<') continue;
           for (size_t end = begin; end <= length; ++end) {
             CleanSpanMemo memo;
             ASSERT_EQ(clean_span(memo, kind, text, begin, end),
-                      normalised_by_rule(kind, text.substr(begin, end - begin)))
+                      cleaned_by_rule(kind, text.substr(begin, end - begin)))
                 << shown << " in " << begin << " to " << end;
           }
         }
@@ -143,12 +143,12 @@ TEST(VectorKernelsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
   struct Kernel {
     KeptRun kept_run;
     size_t width;
-    VectorPath path;
+    BytePath path;
   };
   std::mt19937 random(2006);
-  for (const Kernel kernel : {Kernel{sse2::kept_run, 16, VectorPath::kSse2},
-                              Kernel{avx2::kept_run, 32, VectorPath::kAvx2}}) {
-    if (!vector_path_supported(kernel.path)) continue;
+  for (const Kernel kernel : {Kernel{sse2::kept_run, 16, BytePath::kSse2},
+                              Kernel{avx2::kept_run, 32, BytePath::kAvx2}}) {
+    if (!byte_path_supported(kernel.path)) continue;
     for (size_t length = 0; length <= kLongest; ++length) {
       const ExactBytes bytes(field_text(random, length));
       const char* const text = bytes.data();
@@ -169,7 +169,7 @@ TEST(VectorKernelsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
                 kernel.kept_run(text + from, text + length, after_space, drop_tags, out.get());
             ASSERT_TRUE(from + run == stop ||
                         (from + run < stop && length - from - run < kernel.width))
-                << vector_path_name(kernel.path) << " " << shown << " from " << from << ": " << run
+                << byte_path_name(kernel.path) << " " << shown << " from " << from << ": " << run
                 << (after_space ? " after a space" : "") << (drop_tags ? " dropping tags" : "");
             ASSERT_EQ(std::string_view(out.get(), run), std::string_view(text + from, run));
             ASSERT_EQ(kernel.kept_run(text + from, text + length, after_space, drop_tags, nullptr),

@@ -1,4 +1,4 @@
-#include "text/vector_kernels.h"
+#include "text/bytes/x86/kernels.h"
 
 #if BERICHTE_X86_VECTORS
 
@@ -14,7 +14,7 @@
 
 namespace sse2 {
 
-#include "text/vector_loops.h"
+#include "text/bytes/x86/block_loops.h"
 
 const char* first_byte(const char* begin, const char* end, char byte) {
   return first_byte_in<Block16>(begin, end, byte);

@@ -1,5 +1,5 @@
-#ifndef BERICHTE_TEXT_VECTOR_KERNELS_H_
-#define BERICHTE_TEXT_VECTOR_KERNELS_H_
+#ifndef BERICHTE_TEXT_BYTES_X86_KERNELS_H_
+#define BERICHTE_TEXT_BYTES_X86_KERNELS_H_
 
 #include <cstddef>
 
@@ -58,4 +58,4 @@ size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags
 
 #endif  // BERICHTE_X86_VECTORS
 
-#endif  // BERICHTE_TEXT_VECTOR_KERNELS_H_
+#endif  // BERICHTE_TEXT_BYTES_X86_KERNELS_H_

@@ -1,13 +1,13 @@
-#include "text/clean_span.h"
+#include "text/memo/clean_span.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 
-#include "text/byte_search.h"
-#include "text/normaliser.h"
-#include "text/vector_kernels.h"
-#include "text/vector_path.h"
+#include "text/bytes/byte_search.h"
+#include "text/clean_rule.h"
+#include "text/bytes/x86/kernels.h"
+#include "text/bytes/path.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ constexpr size_t kKeptCapacity = 1 << 20;
 // The bytes from `at` that the rule keeps as they stand, many at a time
 // (see kept_run in vector_kernels.h). The portable path has no such run
 // and goes a word at a time.
-size_t kept_run(VectorPath path, const char* at, const char* to, bool after_space, bool drop_tags,
+size_t kept_run(BytePath path, const char* at, const char* to, bool after_space, bool drop_tags,
                 char* out) {
-  if (path == VectorPath::kSse2) return sse2::kept_run(at, to, after_space, drop_tags, out);
+  if (path == BytePath::kSse2) return sse2::kept_run(at, to, after_space, drop_tags, out);
   // As with the searches: the first block with SSE2, and only a longer run
   // with AVX2.
   if (to - at < 2 * kSse2NearBytes) return sse2::kept_run(at, to, after_space, drop_tags, out);
@@ -44,11 +44,11 @@ size_t kept_run(VectorPath path, const char* at, const char* to, bool after_spac
 // a run that kept_run answers, or a word that word_kept_whole passes, is
 // kept as it stands, the state after it set by its last byte.
 template <bool kDropTags, bool kWrite>
-size_t collapse(const char* at, const char* const to, NormaliserState& carried, char* out) {
+size_t collapse(const char* at, const char* const to, CleanState& carried, char* out) {
 #if BERICHTE_X86_VECTORS
-  const VectorPath path = vector_path();
+  const BytePath path = byte_path();
 #endif
-  NormaliserState state = carried;  // a local, so it stays in registers
+  CleanState state = carried;  // a local, so it stays in registers
   size_t kept = 0;
   while (at < to) {
     if (kDropTags && state.in_tag) {
@@ -59,7 +59,7 @@ size_t collapse(const char* at, const char* const to, NormaliserState& carried, 
       continue;
     }
 #if BERICHTE_X86_VECTORS
-    if (path != VectorPath::kPortable) {
+    if (path != BytePath::kPortable) {
       const size_t run =
           kept_run(path, at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
       if (run > 0) {
@@ -79,7 +79,7 @@ size_t collapse(const char* at, const char* const to, NormaliserState& carried, 
     // Byte by byte up to the end of that word, or into a tag.
     for (const char* const word_end = to - at >= 8 ? at + 8 : to; at < word_end;) {
       const char byte = *at++;
-      if (normalise_byte<kDropTags>(state, byte)) {
+      if (clean_byte<kDropTags>(state, byte)) {
         if (kWrite) out[kept] = byte;
         ++kept;
       } else if (kDropTags && state.in_tag) {
@@ -91,7 +91,7 @@ size_t collapse(const char* at, const char* const to, NormaliserState& carried, 
   return kept;
 }
 
-size_t collapse(SpanBytes kind, std::string_view bytes, NormaliserState& state, char* out) {
+size_t collapse(SpanBytes kind, std::string_view bytes, CleanState& state, char* out) {
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
   if (kind == SpanBytes::kOutsideTags)
@@ -104,7 +104,7 @@ size_t collapse(SpanBytes kind, std::string_view bytes, NormaliserState& state, 
 void start_over(CleanSpanMemo& memo, size_t begin) {
   memo.front = memo.end = begin;
   memo.length = memo.front_index = memo.kept_end = 0;
-  memo.front_state = memo.end_state = NormaliserState{};
+  memo.front_state = memo.end_state = CleanState{};
   if (memo.buffer.capacity() > kKeptCapacity) std::string().swap(memo.buffer);
 }
 

@@ -1,9 +1,9 @@
-#ifndef BERICHTE_TEXT_NORMALISER_H_
-#define BERICHTE_TEXT_NORMALISER_H_
+#ifndef BERICHTE_TEXT_CLEAN_RULE_H_
+#define BERICHTE_TEXT_CLEAN_RULE_H_
 
 #include <cstdint>
 
-#include "text/byte_words.h"
+#include "text/bytes/portable/words.h"
 
 // The one rule by which a field is normalised for the report, a byte at a
 // time: line feeds, carriage returns and tabs are deleted, so a break
@@ -16,7 +16,7 @@
 // Trimming comes after, on the kept bytes as a whole.
 
 // Where the rule stands between two bytes.
-struct NormaliserState {
+struct CleanState {
   bool in_tag = false;       // inside a tag of a title; never set for other fields
   bool after_space = false;  // the last byte kept was a space
 };
@@ -24,7 +24,7 @@ struct NormaliserState {
 // Feeds `byte` through the rule: answers whether it is kept, and moves
 // `state` on. With kDropTags the bytes inside tags are dropped as well.
 template <bool kDropTags>
-inline bool normalise_byte(NormaliserState& state, char byte) {
+inline bool clean_byte(CleanState& state, char byte) {
   if (kDropTags) {
     if (state.in_tag) {
       if (byte == '>') state.in_tag = false;
@@ -58,7 +58,7 @@ inline bool trimmed_at_back(char byte) { return byte == ' ' || byte == '\0'; }
 // side by side, one at its front after a kept space, a tag's '<' or '>'
 // (with kDropTags), or any word inside a tag.
 template <bool kDropTags>
-inline bool word_kept_whole(const char* at, NormaliserState state) {
+inline bool word_kept_whole(const char* at, CleanState state) {
   if (kDropTags && state.in_tag) return false;
   const uint64_t word = load_word(at);
   if (has_byte_below(word, ' ')) return false;
@@ -68,4 +68,4 @@ inline bool word_kept_whole(const char* at, NormaliserState state) {
   return stoppers == 0 && !(state.after_space && at[0] == ' ');
 }
 
-#endif  // BERICHTE_TEXT_NORMALISER_H_
+#endif  // BERICHTE_TEXT_CLEAN_RULE_H_

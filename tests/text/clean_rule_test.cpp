@@ -1,4 +1,4 @@
-#include "text/normaliser.h"
+#include "text/clean_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ using namespace std::string_literals;
 // The kept bytes of `text` by the rule alone, from a fresh state.
 template <bool kDropTags>
 std::string kept_by_rule(const std::string& text) {
-  NormaliserState state;
+  CleanState state;
   std::string kept;
   for (const char byte : text)
-    if (normalise_byte<kDropTags>(state, byte)) kept += byte;
+    if (clean_byte<kDropTags>(state, byte)) kept += byte;
   return kept;
 }
 
@@ -46,11 +46,11 @@ void check_word_test() {
     for (const bool in_tag : {false, true}) {
       if (in_tag && !kDropTags) continue;
       for (const bool after_space : {false, true}) {
-        const NormaliserState from{in_tag, after_space};
+        const CleanState from{in_tag, after_space};
         if (!word_kept_whole<kDropTags>(word, from)) continue;
-        NormaliserState state = from;
+        CleanState state = from;
         for (const char byte : word)
-          ASSERT_TRUE(normalise_byte<kDropTags>(state, byte))
+          ASSERT_TRUE(clean_byte<kDropTags>(state, byte))
               << testing::PrintToString(std::string(word, kWordBytes)) << " in tag " << in_tag
               << ", after a space " << after_space;
         ASSERT_FALSE(state.in_tag);
@@ -58,8 +58,8 @@ void check_word_test() {
       }
     }
   }
-  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", NormaliserState{false, false}));
-  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", NormaliserState{false, true}));
+  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", CleanState{false, false}));
+  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", CleanState{false, true}));
 }
 
 TEST(NormaliserTest, WordTestPassesOnlyWordsTheRuleKeepsWhole) { check_word_test<false>(); }

@@ -1,5 +1,5 @@
-#ifndef BERICHTE_TEXT_BYTE_WORDS_H_
-#define BERICHTE_TEXT_BYTE_WORDS_H_
+#ifndef BERICHTE_TEXT_BYTES_PORTABLE_WORDS_H_
+#define BERICHTE_TEXT_BYTES_PORTABLE_WORDS_H_
 
 #include <cstdint>
 #include <cstring>
@@ -38,4 +38,4 @@ inline uint64_t bytes_equal_to(uint64_t word, char byte) {
   return zero_bytes(word ^ spread_byte(static_cast<unsigned char>(byte)));
 }
 
-#endif  // BERICHTE_TEXT_BYTE_WORDS_H_
+#endif  // BERICHTE_TEXT_BYTES_PORTABLE_WORDS_H_

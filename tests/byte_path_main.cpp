@@ -1,5 +1,5 @@
 // The unit tests' main: runs every test on the path of the searches and the
-// normaliser that BERICHTE_VECTOR_PATH names (portable, sse2 or avx2), so
+// normaliser that BERICHTE_BYTE_PATH names (portable, sse2 or avx2), so
 // that each path is held to the same answers; without it, on the widest
 // path this processor has. Where this build or processor lacks the path,
 // every test is told as skipped, in the words that CTest looks for.
@@ -10,22 +10,22 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "text/vector_path.h"
+#include "text/bytes/path.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  if (const char* const wanted = std::getenv("BERICHTE_VECTOR_PATH"); wanted && *wanted) {
+  if (const char* const wanted = std::getenv("BERICHTE_BYTE_PATH"); wanted && *wanted) {
     bool known = false;
-    for (const VectorPath path : {VectorPath::kPortable, VectorPath::kSse2, VectorPath::kAvx2}) {
-      if (std::strcmp(wanted, vector_path_name(path)) != 0) continue;
+    for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+      if (std::strcmp(wanted, byte_path_name(path)) != 0) continue;
       known = true;
-      if (!use_vector_path(path)) {
+      if (!use_byte_path(path)) {
         std::printf("[  SKIPPED ] this build or processor has no %s path\n", wanted);
         return 0;
       }
     }
     if (!known) {
-      std::fprintf(stderr, "BERICHTE_VECTOR_PATH names no path: %s\n", wanted);
+      std::fprintf(stderr, "BERICHTE_BYTE_PATH names no path: %s\n", wanted);
       return 2;
     }
   }

@@ -1,7 +1,7 @@
 // The page scan eight bytes at a time, in plain C++ for every processor.
-#include "text/word_block.h"
+#include "text/bytes/portable/word_block.h"
 // After the block type it is written over.
-#include "convert/page_scan_loop.h"
+#include "convert/scan/page_scan_loop.h"
 
 const EntryFields* next_entry_portable(PageScan& scan) { return next_entry_on<WordBlock>(scan); }
 

@@ -1,11 +1,11 @@
-#ifndef BERICHTE_TEXT_CLEAN_SPAN_H_
-#define BERICHTE_TEXT_CLEAN_SPAN_H_
+#ifndef BERICHTE_TEXT_MEMO_CLEAN_SPAN_H_
+#define BERICHTE_TEXT_MEMO_CLEAN_SPAN_H_
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "text/normaliser.h"
+#include "text/clean_rule.h"
 
 // Which bytes of a span make the field: all of them, or those outside tags
 // as the title scan sees them (a '<' enters a tag, a '>' leaves it, and
@@ -36,7 +36,7 @@ struct CleanSpanMemo {
   size_t front_index = 0;
   size_t kept_end = 0;
   // Where the rule stands at `front` and at `end`.
-  NormaliserState front_state, end_state;
+  CleanState front_state, end_state;
   // The text and the kind of span the memo serves, to check its callers.
   std::string_view text;
   SpanBytes kind = SpanBytes::kAll;
@@ -51,4 +51,4 @@ struct CleanSpanMemo {
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
                             size_t begin, size_t end);
 
-#endif  // BERICHTE_TEXT_CLEAN_SPAN_H_
+#endif  // BERICHTE_TEXT_MEMO_CLEAN_SPAN_H_

@@ -1,11 +1,11 @@
-#ifndef BERICHTE_TEXT_SSE2_BLOCK_H_
-#define BERICHTE_TEXT_SSE2_BLOCK_H_
+#ifndef BERICHTE_TEXT_BYTES_X86_SSE2_BLOCK_H_
+#define BERICHTE_TEXT_BYTES_X86_SSE2_BLOCK_H_
 
 #include <emmintrin.h>
 
 #include <cstdint>
 
-#include "text/bit_index.h"
+#include "text/bytes/bit_index.h"
 
 // Sixteen bytes at a time, with what every x86-64 processor has: the block
 // of the SSE2 page scan. Its operations are those of word_block.h, every
@@ -38,4 +38,4 @@ struct Block16 {
 
 }  // namespace
 
-#endif  // BERICHTE_TEXT_SSE2_BLOCK_H_
+#endif  // BERICHTE_TEXT_BYTES_X86_SSE2_BLOCK_H_

@@ -1,12 +1,12 @@
-#include "text/byte_search.h"
+#include "text/bytes/byte_search.h"
 
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 
-#include "text/byte_words.h"
-#include "text/vector_kernels.h"
-#include "text/vector_path.h"
+#include "text/bytes/portable/words.h"
+#include "text/bytes/x86/kernels.h"
+#include "text/bytes/path.h"
 
 namespace {
 
@@ -193,11 +193,11 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
     return std::string_view::npos;
   const char* const data = text.data();
   const char* const end = data + (text.size() - pattern.size()) + 1;
-  switch (vector_path()) {
+  switch (byte_path()) {
 #if BERICHTE_X86_VECTORS
-    case VectorPath::kAvx2:
+    case BytePath::kAvx2:
       return vector_first<avx2_first_byte, avx2_first_pair>(data, data + from, end, pattern);
-    case VectorPath::kSse2:
+    case BytePath::kSse2:
       return vector_first<sse2::first_byte, sse2::first_pair>(data, data + from, end, pattern);
 #endif
     default:
@@ -211,12 +211,12 @@ size_t last_occurrence(std::string_view text, std::string_view pattern, size_t l
   if (high > text.size() - pattern.size()) high = text.size() - pattern.size();
   if (low > high) return std::string_view::npos;
   const char* const data = text.data();
-  switch (vector_path()) {
+  switch (byte_path()) {
 #if BERICHTE_X86_VECTORS
-    case VectorPath::kAvx2:
+    case BytePath::kAvx2:
       return vector_last<avx2_last_byte, avx2_last_pair>(data, data + low, data + high + 1,
                                                          pattern);
-    case VectorPath::kSse2:
+    case BytePath::kSse2:
       return vector_last<sse2::last_byte, sse2::last_pair>(data, data + low, data + high + 1,
                                                            pattern);
 #endif
@@ -226,11 +226,11 @@ size_t last_occurrence(std::string_view text, std::string_view pattern, size_t l
 }
 
 const char* first_byte(const char* begin, const char* end, char byte) {
-  switch (vector_path()) {
+  switch (byte_path()) {
 #if BERICHTE_X86_VECTORS
-    case VectorPath::kAvx2:
+    case BytePath::kAvx2:
       return avx2_first_byte(begin, end, byte);
-    case VectorPath::kSse2:
+    case BytePath::kSse2:
       return sse2::first_byte(begin, end, byte);
 #endif
     default:

@@ -1,12 +1,12 @@
 // The page scan thirty-two bytes at a time. Compiled for AVX2, outside
 // link-time optimisation; nothing here runs unless the processor has it.
-#include "convert/page_scan_paths.h"
+#include "convert/scan/page_scan_paths.h"
 
 #if BERICHTE_X86_VECTORS
 
-#include "text/avx2_block.h"
+#include "text/bytes/x86/avx2_block.h"
 // After the block type it is written over.
-#include "convert/page_scan_loop.h"
+#include "convert/scan/page_scan_loop.h"
 
 const EntryFields* next_entry_avx2(PageScan& scan) { return next_entry_on<Block32>(scan); }
 

@@ -1,5 +1,5 @@
-#ifndef BERICHTE_TEXT_BYTE_SEARCH_H_
-#define BERICHTE_TEXT_BYTE_SEARCH_H_
+#ifndef BERICHTE_TEXT_BYTES_BYTE_SEARCH_H_
+#define BERICHTE_TEXT_BYTES_BYTE_SEARCH_H_
 
 #include <cstddef>
 #include <string_view>
@@ -20,4 +20,4 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
 // from `high` downwards, so a near occurrence is found fast.
 size_t last_occurrence(std::string_view text, std::string_view pattern, size_t low, size_t high);
 
-#endif  // BERICHTE_TEXT_BYTE_SEARCH_H_
+#endif  // BERICHTE_TEXT_BYTES_BYTE_SEARCH_H_

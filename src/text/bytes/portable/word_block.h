@@ -1,10 +1,10 @@
-#ifndef BERICHTE_TEXT_WORD_BLOCK_H_
-#define BERICHTE_TEXT_WORD_BLOCK_H_
+#ifndef BERICHTE_TEXT_BYTES_PORTABLE_WORD_BLOCK_H_
+#define BERICHTE_TEXT_BYTES_PORTABLE_WORD_BLOCK_H_
 
 #include <cstdint>
 #include <cstring>
 
-#include "text/bit_index.h"
+#include "text/bytes/bit_index.h"
 
 // Eight bytes at a time in one 64-bit word, in plain C++ for every
 // processor: the block of the portable page scan.
@@ -64,4 +64,4 @@ struct WordBlock {
 
 }  // namespace
 
-#endif  // BERICHTE_TEXT_WORD_BLOCK_H_
+#endif  // BERICHTE_TEXT_BYTES_PORTABLE_WORD_BLOCK_H_

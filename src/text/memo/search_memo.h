@@ -1,5 +1,5 @@
-#ifndef BERICHTE_TEXT_SEARCH_MEMO_H_
-#define BERICHTE_TEXT_SEARCH_MEMO_H_
+#ifndef BERICHTE_TEXT_MEMO_SEARCH_MEMO_H_
+#define BERICHTE_TEXT_MEMO_SEARCH_MEMO_H_
 
 #include <cstdint>
 #include <string_view>
@@ -26,4 +26,4 @@ int32_t find_from(SearchMemo& memo, int32_t start, std::string_view text, std::s
 int32_t find_back_from(SearchMemo& memo, std::string_view text, std::string_view pattern,
                        int32_t start);
 
-#endif  // BERICHTE_TEXT_SEARCH_MEMO_H_
+#endif  // BERICHTE_TEXT_MEMO_SEARCH_MEMO_H_

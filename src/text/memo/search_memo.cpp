@@ -1,8 +1,8 @@
-#include "text/search_memo.h"
+#include "text/memo/search_memo.h"
 
 #include <cassert>
 
-#include "text/byte_search.h"
+#include "text/bytes/byte_search.h"
 #include "text/search.h"
 
 namespace {

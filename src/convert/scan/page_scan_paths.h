@@ -1,12 +1,12 @@
-#ifndef BERICHTE_CONVERT_PAGE_SCAN_PATHS_H_
-#define BERICHTE_CONVERT_PAGE_SCAN_PATHS_H_
+#ifndef BERICHTE_CONVERT_SCAN_PAGE_SCAN_PATHS_H_
+#define BERICHTE_CONVERT_SCAN_PAGE_SCAN_PATHS_H_
 
 #include <cstdint>
 #include <string_view>
 
-#include "convert/page_scan.h"
-#include "text/clean_span.h"
-#include "text/vector_kernels.h"
+#include "convert/scan/page_scan.h"
+#include "text/memo/clean_span.h"
+#include "text/bytes/x86/kernels.h"
 
 // The page scan once for each path, each in a file of its own: next_entry
 // chooses one by the scan's path. Each answers as next_entry does.
@@ -31,4 +31,4 @@ int32_t table_marker_avx2(const PageScan& scan);
 std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const PageScan& scan,
                                   int64_t begin, int64_t end);
 
-#endif  // BERICHTE_CONVERT_PAGE_SCAN_PATHS_H_
+#endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_PATHS_H_

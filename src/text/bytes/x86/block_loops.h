@@ -1,5 +1,5 @@
-#ifndef BERICHTE_TEXT_VECTOR_LOOPS_H_
-#define BERICHTE_TEXT_VECTOR_LOOPS_H_
+#ifndef BERICHTE_TEXT_BYTES_X86_BLOCK_LOOPS_H_
+#define BERICHTE_TEXT_BYTES_X86_BLOCK_LOOPS_H_
 
 // The loops of vector_kernels.h, written once over the width of a block.
 // Included only by the file of each path, inside its namespace, after
@@ -194,4 +194,4 @@ size_t kept_run_in(const char* at, const char* to, bool space_before, bool drop_
 
 }  // namespace
 
-#endif  // BERICHTE_TEXT_VECTOR_LOOPS_H_
+#endif  // BERICHTE_TEXT_BYTES_X86_BLOCK_LOOPS_H_

@@ -1,5 +1,5 @@
-#ifndef BERICHTE_CONVERT_PAGE_SCAN_H_
-#define BERICHTE_CONVERT_PAGE_SCAN_H_
+#ifndef BERICHTE_CONVERT_SCAN_PAGE_SCAN_H_
+#define BERICHTE_CONVERT_SCAN_PAGE_SCAN_H_
 
 #include <cstdint>
 #include <memory>
@@ -7,8 +7,8 @@
 
 #include "convert/page_buffer.h"
 #include "convert/report_entry.h"
-#include "text/clean_span.h"
-#include "text/vector_path.h"
+#include "text/memo/clean_span.h"
+#include "text/bytes/path.h"
 
 // Where one search of the entry chain last started and what it found, as
 // 0-based places of the page, -1 for nothing. The anchors of a page come in
@@ -33,7 +33,7 @@ inline constexpr size_t kRecordRoom = 4 * (kDirectFieldBytes + 2) + 64;
 struct PageScan {
   const char* page = nullptr;  // sealed: zero padding on either side
   int64_t size = 0;
-  VectorPath path = VectorPath::kPortable;
+  BytePath path = BytePath::kPortable;
   char anchor[5] = {};  // "." and the page's year, as in ".2003"
   bool finished = false;
 
@@ -73,4 +73,4 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year);
 // those that extract_entry gives for that anchor.
 const EntryFields* next_entry(PageScan& scan);
 
-#endif  // BERICHTE_CONVERT_PAGE_SCAN_H_
+#endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_H_

@@ -1,11 +1,11 @@
-#ifndef BERICHTE_TEXT_AVX2_BLOCK_H_
-#define BERICHTE_TEXT_AVX2_BLOCK_H_
+#ifndef BERICHTE_TEXT_BYTES_X86_AVX2_BLOCK_H_
+#define BERICHTE_TEXT_BYTES_X86_AVX2_BLOCK_H_
 
 #include <immintrin.h>
 
 #include <cstdint>
 
-#include "text/bit_index.h"
+#include "text/bytes/bit_index.h"
 
 // Thirty-two bytes at a time: the block of the AVX2 page scan, included only
 // by the file compiled for AVX2. Its operations are those of word_block.h,
@@ -39,4 +39,4 @@ struct Block32 {
 
 }  // namespace
 
-#endif  // BERICHTE_TEXT_AVX2_BLOCK_H_
+#endif  // BERICHTE_TEXT_BYTES_X86_AVX2_BLOCK_H_

@@ -1,8 +1,8 @@
-#include "convert/page_scan.h"
+#include "convert/scan/page_scan.h"
 
 #include <cassert>
 
-#include "convert/page_scan_paths.h"
+#include "convert/scan/page_scan_paths.h"
 #include "convert/site.h"
 #include "text/number_text.h"
 
@@ -11,16 +11,16 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   const std::string_view text = page.text();
   scan.page = text.data();
   scan.size = static_cast<int64_t>(text.size());
-  scan.path = vector_path();
+  scan.path = byte_path();
   const std::string anchor = "." + number_text(year);
   assert(anchor.size() == sizeof scan.anchor);
   anchor.copy(scan.anchor, sizeof scan.anchor);
   switch (scan.path) {
 #if BERICHTE_X86_VECTORS
-    case VectorPath::kAvx2:
+    case BytePath::kAvx2:
       scan.resume = table_marker_avx2(scan);
       break;
-    case VectorPath::kSse2:
+    case BytePath::kSse2:
       scan.resume = table_marker_sse2(scan);
       break;
 #endif
@@ -34,9 +34,9 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year) {
 const EntryFields* next_entry(PageScan& scan) {
   switch (scan.path) {
 #if BERICHTE_X86_VECTORS
-    case VectorPath::kAvx2:
+    case BytePath::kAvx2:
       return next_entry_avx2(scan);
-    case VectorPath::kSse2:
+    case BytePath::kSse2:
       return next_entry_sse2(scan);
 #endif
     default:

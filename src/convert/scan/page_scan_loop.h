@@ -1,5 +1,5 @@
-#ifndef BERICHTE_CONVERT_PAGE_SCAN_LOOP_H_
-#define BERICHTE_CONVERT_PAGE_SCAN_LOOP_H_
+#ifndef BERICHTE_CONVERT_SCAN_PAGE_SCAN_LOOP_H_
+#define BERICHTE_CONVERT_SCAN_PAGE_SCAN_LOOP_H_
 
 // The page scan, written once over the block type of a path (word_block.h
 // says what a block gives): the anchor sweep, the searches of the entry
@@ -29,10 +29,10 @@
 #include <cstring>
 #include <limits>
 
-#include "convert/page_scan.h"
-#include "convert/page_scan_paths.h"
+#include "convert/scan/page_scan.h"
+#include "convert/scan/page_scan_paths.h"
 #include "convert/site.h"
-#include "text/bit_index.h"
+#include "text/bytes/bit_index.h"
 
 // The searches and the normaliser are inlined into the entry's scan, so
 // that each pattern's bytes and blocks are constants there.
@@ -195,7 +195,7 @@ BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t va
 // - the kept bytes go out a run at a time, or the whole block at once;
 // - the back trim drops trailing spaces and NULs from what went out.
 template <class Block, bool kDropTags>
-BERICHTE_INLINE int64_t normalise_into(const char* at, const char* const end, char* const out) {
+BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* const out) {
   constexpr int W = Block::kBytes;
   constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
   const typename Block::Vector spaces = Block::splat(' ');
@@ -263,7 +263,7 @@ BERICHTE_INLINE std::string_view put_normalised(PageScan& scan, RecordOut& recor
                             begin, end);
   }
   char* const out = record.at;
-  const int64_t kept = normalise_into<Block, kDropTags>(scan.page + begin, scan.page + end, out);
+  const int64_t kept = clean_into<Block, kDropTags>(scan.page + begin, scan.page + end, out);
   record.at += kept;
   end_line(record);
   return std::string_view(out, static_cast<size_t>(kept));
@@ -397,4 +397,4 @@ const EntryFields* next_entry_on(PageScan& scan) {
 
 }  // namespace
 
-#endif  // BERICHTE_CONVERT_PAGE_SCAN_LOOP_H_
+#endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_LOOP_H_

@@ -1,0 +1,49 @@
+#include "text/bytes/path.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
+
+#include "text/bytes/x86/kernels.h"
+
+namespace {
+
+constexpr BytePath kEveryPath[] = {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2};
+
+// Each suite must run on the path it asked for: were the choice to keep the
+// widest path, every suite would pass on that one alone.
+TEST(VectorPathTest, SuiteRunsOnThePathItAskedFor) {
+  const char* const wanted = std::getenv("BERICHTE_BYTE_PATH");
+  if (wanted == nullptr || *wanted == '\0') {
+    GTEST_SKIP() << "BERICHTE_BYTE_PATH names no path: this run takes the widest";
+  }
+  EXPECT_STREQ(byte_path_name(byte_path()), wanted);
+}
+
+TEST(VectorPathTest, ChosenPathIsThePathInUse) {
+  const BytePath before = byte_path();
+  EXPECT_TRUE(byte_path_supported(BytePath::kPortable));
+  EXPECT_EQ(byte_path_supported(BytePath::kSse2), BERICHTE_X86_VECTORS != 0);
+  for (const BytePath path : kEveryPath) {
+    SCOPED_TRACE(byte_path_name(path));
+    if (byte_path_supported(path)) {
+      EXPECT_TRUE(use_byte_path(path));
+      EXPECT_EQ(byte_path(), path);
+    } else {
+      const BytePath in_use = byte_path();
+      EXPECT_FALSE(use_byte_path(path));
+      EXPECT_EQ(byte_path(), in_use);
+    }
+  }
+  // And back from the widest to the narrowest.
+  for (auto at = std::rbegin(kEveryPath); at != std::rend(kEveryPath); ++at) {
+    if (byte_path_supported(*at)) {
+      EXPECT_TRUE(use_byte_path(*at));
+      EXPECT_EQ(byte_path(), *at) << byte_path_name(*at);
+    }
+  }
+  ASSERT_TRUE(use_byte_path(before));
+}
+
+}  // namespace
