@@ -35,7 +35,8 @@ struct Archive {
 Archive small_archive() {
   Archive archive;
   for (const int year : {2003, 2007, 2013}) {
-    const int rows = year == 2007 ? 3000 : 2;
+    // Over 400 KB of report: more than one piece of it is written.
+    const int rows = year == 2007 ? 12000 : 2;
     std::string page = "<table>", report;
     for (int i = 0; i < rows; ++i) {
       const std::string date = std::to_string(1 + i % 28) + ".1." + std::to_string(year);
