@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 source "$root/scripts/asan-tree.sh"
-cmake --build "$tree" --target page_scan_fuzzer --parallel "$(nproc)"
+build_tree "$tree" page_scan_fuzzer -- "${asan_options[@]}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

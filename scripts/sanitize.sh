@@ -4,6 +4,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/asan-tree.sh"
-cmake --build "$tree" --parallel "$(nproc)"
-source "$root/scripts/run-ctest.sh"
+build_tree "$tree" -- "${asan_options[@]}"
 run_ctest "$tree"

@@ -4,10 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/scripts/tree.sh"
 BERICHTE_WINDOWS_TESTS=OFF need_packages test
 
-tree="$root/build-portable"
-cmake -S "$root" -B "$tree" -DBERICHTE_PORTABLE_ONLY=ON -DBERICHTE_WINDOWS_TESTS=OFF >/dev/null
-cmake --build "$tree" --parallel "$(nproc)"
-source "$root/scripts/run-ctest.sh"
-run_ctest "$tree"
+build_tree "$root/build-portable" -- -DBERICHTE_PORTABLE_ONLY=ON -DBERICHTE_WINDOWS_TESTS=OFF
+run_ctest "$root/build-portable"

@@ -5,10 +5,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/scripts/tree.sh"
 need_packages test
 
-cmake -S "$root" -B "$root/build" -DBERICHTE_TESTS=ON \
+build_tree "$root/build" -- -DBERICHTE_TESTS=ON \
   -DBERICHTE_WINDOWS_TESTS="${BERICHTE_WINDOWS_TESTS:-ON}"
-cmake --build "$root/build" --parallel "$(nproc)"
-source "$root/scripts/run-ctest.sh"
 run_ctest "$root/build"

@@ -3,15 +3,13 @@
 
 #include <cstdint>
 
-#include "text/bytes/portable/words.h"
-
 // The one rule by which a field is normalised for the report, a byte at a
 // time: line feeds, carriage returns and tabs are deleted, so a break
 // between two words joins them; of a run of spaces only the first is kept,
 // which is what halving the run until no pair is left ends in. For a title
 // the bytes inside tags go first: a '<' enters a tag, a '>' leaves it, and
-// neither is ever kept. Every faster way of normalising (a word at a time,
-// a span remembered) is held to this rule.
+// neither is ever kept. Every faster way of cleaning (a word or a block at
+// a time, a span remembered) is held to this rule.
 //
 // Trimming comes after, on the kept bytes as a whole.
 
@@ -49,23 +47,5 @@ inline bool clean_byte(CleanState& state, char byte) {
 // What the trim drops: spaces at the front; spaces and NULs at the back.
 inline bool trimmed_at_front(char byte) { return byte == ' '; }
 inline bool trimmed_at_back(char byte) { return byte == ' ' || byte == '\0'; }
-
-// Whether the rule, from `state`, keeps all eight bytes at `at` and so
-// ends after a space exactly when the last of them is one. Most of a field
-// passes this test, so it is copied eight bytes at a time. It is
-// conservative: a word with any byte below a space (one of the deleted
-// breaks, or a kept NUL) goes byte by byte; so does a word with two spaces
-// side by side, one at its front after a kept space, a tag's '<' or '>'
-// (with kDropTags), or any word inside a tag.
-template <bool kDropTags>
-inline bool word_kept_whole(const char* at, CleanState state) {
-  if (kDropTags && state.in_tag) return false;
-  const uint64_t word = load_word(at);
-  if (has_byte_below(word, ' ')) return false;
-  const uint64_t spaces = bytes_equal_to(word, ' ');
-  uint64_t stoppers = spaces & (spaces << 8);  // a space beside a space
-  if (kDropTags) stoppers |= bytes_equal_to(word, '<') | bytes_equal_to(word, '>');
-  return stoppers == 0 && !(state.after_space && at[0] == ' ');
-}
 
 #endif  // BERICHTE_TEXT_CLEAN_RULE_H_

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -175,18 +177,40 @@ TEST(FaultTest, PageThatIsNotMissingButCannotBeOpenedIsTold) {
   remove_tree(work);
 }
 
-TEST(FaultTest, PageOfTwoGibibytesIsRefusedAtOnce) {
+// Positions on a page are 32-bit: a page of the largest size they reach is
+// read and converted to its last entry, one byte more is refused at once.
+TEST(FaultTest, PagesUpToTheLargestPositionAreReadAndLargerOnesRefused) {
+  const std::string entry = "table<td>1.1.2005</td><a href=\"x\">t</a>";
+  const struct {
+    int64_t size;
+    const char* told;
+    std::string report;
+  } cases[] = {
+      {(int64_t{1} << 31) - 1, "", "1.1.2005\r\nt\r\nx\r\n\r\n"},
+      {int64_t{1} << 31, ": page is 2 GiB or larger", ""},
+  };
   const Archive archive = small_archive();
-  const std::string work = lay_out(archive);
-  const std::string huge = work + "/" + page_name(2005);
-  write_file(huge, "");
-  ASSERT_EQ(truncate(huge.c_str(), int64_t{1} << 31), 0);
-  const RunResult run = run_in(work, {kTool});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2005) + ": page is 2 GiB or larger\n");
-  EXPECT_EQ(read_file(work + "/berichte.txt"),
-            archive.reports.at(2003) + archive.reports.at(2007) + archive.reports.at(2013));
-  remove_tree(work);
+  for (const auto& page : cases) {
+    const std::string work = lay_out(archive);
+    const std::string huge = work + "/" + page_name(2005);
+    // Sparse: nothing but the entry at its end takes room on the disk.
+    write_file(huge, "");
+    ASSERT_EQ(truncate(huge.c_str(), page.size - static_cast<int64_t>(entry.size())), 0);
+    std::FILE* file = std::fopen(huge.c_str(), "ab");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(entry.data(), 1, entry.size(), file), entry.size());
+    ASSERT_EQ(std::fclose(file), 0);
+    const RunResult run = run_in(work, {kTool});
+    const bool refused = *page.told != '\0';
+    EXPECT_EQ(run.status, refused ? 1 : 0) << page.size;
+    EXPECT_EQ(run.err, refused ? "berichte: cannot read " + page_name(2005) + page.told + "\n" : "")
+        << page.size;
+    EXPECT_EQ(read_file(work + "/berichte.txt"),
+              archive.reports.at(2003) + page.report + archive.reports.at(2007) +
+                  archive.reports.at(2013))
+        << page.size;
+    remove_tree(work);
+  }
 }
 
 TEST(FaultTest, PageThatCannotBeGivenMemoryIsRefused) {

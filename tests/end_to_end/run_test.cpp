@@ -123,6 +123,30 @@ TEST(RunTest, MemoryStaysNearThePageWhateverItsFieldsSpan) {
   }
 }
 
+// A long field that keeps its bytes is held only while its entry is
+// written: with a small entry between two of them, the page converts in
+// address space for one (with room to grow), not for both.
+TEST(RunTest, LongFieldIsLetGoOfByTheNextEntry) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  const std::string work = make_temp_dir();
+  const std::string date(12 << 20, 'd'), title(12 << 20, 'T');
+  const std::string page = "table<td>" + date + ".2003</td><a href=\"x\">t</a>" +
+                           "<td>1.1.2003</td><a href=\"y\">u</a><td>2.2.2003</td><a href=\"z\">" +
+                           title + "</a>";
+  write_file(work + "/" + page_name(2003), page);
+  const std::string limit_kib = std::to_string((page.size() >> 10) + (46 << 10));
+  const RunResult run =
+      run_in(work, {"sh", "-c", "ulimit -v " + limit_kib + " && exec \"$0\"", BERICHTE_EXE});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(read_file(work + "/berichte.txt"), date + ".2003\r\nt\r\nx\r\n\r\n" +
+                                                   "1.1.2003\r\nu\r\ny\r\n\r\n" +
+                                                   "2.2.2003\r\n" + title + "\r\nz\r\n\r\n");
+  remove_tree(work);
+}
+
 // A field that normalises to more than memory holds ends its page with a
 // message, not with the tool thrown out; the other years are converted.
 TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {

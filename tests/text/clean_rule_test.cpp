@@ -5,7 +5,8 @@
 #include <string>
 
 #include "reference/literal_scan.h"
-#include "text/all_texts.h"
+#include "text/bytes/portable/words.h"
+#include "text/texts.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string kept_by_rule(const std::string& text) {
 
 // The rule, then the trim, is the whole chain of rewrites, and for a title
 // the chain after the tags are taken out.
-TEST(NormaliserTest, RuleAndTrimAreTheChainOfRewrites) {
+TEST(CleanRuleTest, RuleAndTrimAreTheChainOfRewrites) {
   for (const std::string& text : all_texts(" \t\n\r\0a<>"s, 6)) {
     ASSERT_EQ(literal::trim_spaces(kept_by_rule<false>(text)), literal::clean_field(text))
         << testing::PrintToString(text);
@@ -33,9 +34,10 @@ TEST(NormaliserTest, RuleAndTrimAreTheChainOfRewrites) {
   }
 }
 
-// Every word that the word test passes, from every state, is one that the
-// rule keeps whole, ending after a space just when its last byte is one;
-// and a word of letters does pass, or the shortcut would never be taken.
+// Every word that the portable path's word test passes, outside a tag and
+// after a kept space or not, is one that the rule keeps whole, ending after
+// a space just when its last byte is one; and a word of letters does pass,
+// or the shortcut would never be taken.
 template <bool kDropTags>
 void check_word_test() {
   const char alphabet[] = {' ', '\0', '\t', '\r', '\n', '<', '>', 'a'};
@@ -43,28 +45,24 @@ void check_word_test() {
   char word[kWordBytes];
   for (uint32_t digits = 0; digits < (1u << (3 * kWordBytes)); ++digits) {
     for (int i = 0; i < kWordBytes; ++i) word[i] = alphabet[(digits >> (3 * i)) & 7];
-    for (const bool in_tag : {false, true}) {
-      if (in_tag && !kDropTags) continue;
-      for (const bool after_space : {false, true}) {
-        const CleanState from{in_tag, after_space};
-        if (!word_kept_whole<kDropTags>(word, from)) continue;
-        CleanState state = from;
-        for (const char byte : word)
-          ASSERT_TRUE(clean_byte<kDropTags>(state, byte))
-              << testing::PrintToString(std::string(word, kWordBytes)) << " in tag " << in_tag
-              << ", after a space " << after_space;
-        ASSERT_FALSE(state.in_tag);
-        ASSERT_EQ(state.after_space, word[kWordBytes - 1] == ' ');
-      }
+    for (const bool after_space : {false, true}) {
+      if (!word_kept_whole<kDropTags>(word, after_space)) continue;
+      CleanState state{false, after_space};
+      for (const char byte : word)
+        ASSERT_TRUE(clean_byte<kDropTags>(state, byte))
+            << testing::PrintToString(std::string(word, kWordBytes)) << ", after a space "
+            << after_space;
+      ASSERT_FALSE(state.in_tag);
+      ASSERT_EQ(state.after_space, word[kWordBytes - 1] == ' ');
     }
   }
-  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", CleanState{false, false}));
-  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", CleanState{false, true}));
+  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", false));
+  EXPECT_TRUE(word_kept_whole<kDropTags>("a a a a ", true));
 }
 
-TEST(NormaliserTest, WordTestPassesOnlyWordsTheRuleKeepsWhole) { check_word_test<false>(); }
+TEST(CleanRuleTest, WordTestPassesOnlyWordsTheRuleKeepsWhole) { check_word_test<false>(); }
 
-TEST(NormaliserTest, WordTestOutsideTagsPassesOnlyWordsTheRuleKeepsWhole) {
+TEST(CleanRuleTest, WordTestOutsideTagsPassesOnlyWordsTheRuleKeepsWhole) {
   check_word_test<true>();
 }
 

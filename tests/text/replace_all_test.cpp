@@ -5,7 +5,7 @@
 #include <string>
 
 #include "reference/literal_scan.h"
-#include "text/all_texts.h"
+#include "text/texts.h"
 
 namespace {
 

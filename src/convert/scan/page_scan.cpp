@@ -18,14 +18,14 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   switch (scan.path) {
 #if BERICHTE_X86_VECTORS
     case BytePath::kAvx2:
-      scan.resume = table_marker_avx2(scan);
+      scan.resume = avx2::table_marker(scan);
       break;
     case BytePath::kSse2:
-      scan.resume = table_marker_sse2(scan);
+      scan.resume = sse2::table_marker(scan);
       break;
 #endif
     default:
-      scan.resume = table_marker_portable(scan);
+      scan.resume = portable::table_marker(scan);
   }
   scan.record.reset(new char[kRecordRoom]);
   return scan;
@@ -35,14 +35,16 @@ const EntryFields* next_entry(PageScan& scan) {
   switch (scan.path) {
 #if BERICHTE_X86_VECTORS
     case BytePath::kAvx2:
-      return next_entry_avx2(scan);
+      return avx2::next_entry(scan);
     case BytePath::kSse2:
-      return next_entry_sse2(scan);
+      return sse2::next_entry(scan);
 #endif
     default:
-      return next_entry_portable(scan);
+      return portable::next_entry(scan);
   }
 }
+
+void forget_long_field(CleanSpanMemo& memo) { forget_span(memo); }
 
 std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const PageScan& scan,
                                   int64_t begin, int64_t end) {

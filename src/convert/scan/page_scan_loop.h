@@ -252,6 +252,12 @@ BERICHTE_INLINE void end_line(RecordOut& record) {
   record.at += 2;
 }
 
+// A memo's field stays in memory no longer than its entry: once a field
+// is taken another way, the memo lets its bytes go.
+BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
+  if (memo.end != 0) forget_long_field(memo);
+}
+
 // The page's bytes [begin, end) normalised into the record, or through
 // `memo` when they are many.
 template <class Block, bool kDropTags>
@@ -262,6 +268,7 @@ BERICHTE_INLINE std::string_view put_normalised(PageScan& scan, RecordOut& recor
     return clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, scan,
                             begin, end);
   }
+  forget_held(memo);
   char* const out = record.at;
   const int64_t kept = clean_into<Block, kDropTags>(scan.page + begin, scan.page + end, out);
   record.at += kept;
@@ -357,6 +364,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
   if (tag_end != kNothing)
     end_tag = carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
   if (end_tag == kNothing) {
+    forget_held(scan.title);
     entry.title = put_empty(record);
   } else if (end_tag - tag > kDirectFieldBytes) {
     // The memo takes the whole span from the tag's '<', so that titles
@@ -366,6 +374,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
   } else if (tag_end < end_tag) {
     entry.title = put_normalised<Block, true>(scan, record, scan.title, tag_end + 1, end_tag);
   } else {
+    forget_held(scan.title);
     entry.title = put_empty(record);  // the "</a>" stands inside the tag
   }
 
@@ -385,10 +394,13 @@ const EntryFields* next_entry_on(PageScan& scan) {
     scan.resume = static_cast<int32_t>(resume < INT32_MAX ? resume : INT32_MAX);
   }
 
-  entry.image = image_close == kNothing
-                    ? put_empty(record)
-                    : put_normalised<Block, false>(scan, record, scan.image, image_open + 1,
-                                                   image_close);
+  if (image_close == kNothing) {
+    forget_held(scan.image);
+    entry.image = put_empty(record);
+  } else {
+    entry.image =
+        put_normalised<Block, false>(scan, record, scan.image, image_open + 1, image_close);
+  }
   entry.record = record.whole ? std::string_view(scan.record.get(),
                                                  static_cast<size_t>(record.at - scan.record.get()))
                               : std::string_view();

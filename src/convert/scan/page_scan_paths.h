@@ -10,19 +10,27 @@
 
 // The page scan once for each path, each in a file of its own: next_entry
 // chooses one by the scan's path. Each answers as next_entry does.
-const EntryFields* next_entry_portable(PageScan& scan);
-#if BERICHTE_X86_VECTORS
-const EntryFields* next_entry_sse2(PageScan& scan);
-const EntryFields* next_entry_avx2(PageScan& scan);
-#endif
+// Each path's namespace holds:
+//   next_entry     as next_entry does
+//   table_marker   where the scan of a page starts: the 1-based position of
+//                  the first "table" on the page, or 0; a page whose tags
+//                  are in capitals holds none, and is searched to its end
+namespace portable {
+const EntryFields* next_entry(PageScan& scan);
+int32_t table_marker(const PageScan& scan);
+}  // namespace portable
 
-// Where the scan of a page starts: the 1-based position of the first
-// "table" on the page, or 0. A page whose tags are in capitals holds none,
-// and is searched to its end for it.
-int32_t table_marker_portable(const PageScan& scan);
 #if BERICHTE_X86_VECTORS
-int32_t table_marker_sse2(const PageScan& scan);
-int32_t table_marker_avx2(const PageScan& scan);
+namespace sse2 {
+const EntryFields* next_entry(PageScan& scan);
+int32_t table_marker(const PageScan& scan);
+}  // namespace sse2
+
+// Compiled for AVX2: called only where the processor has it.
+namespace avx2 {
+const EntryFields* next_entry(PageScan& scan);
+int32_t table_marker(const PageScan& scan);
+}  // namespace avx2
 #endif
 
 // The normalised bytes [begin, end) of the scan's page, through `memo`:
@@ -30,5 +38,8 @@ int32_t table_marker_avx2(const PageScan& scan);
 // so that no path's file compiles the memo's code for itself.
 std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const PageScan& scan,
                                   int64_t begin, int64_t end);
+
+// forget_span, out of line for the same reason.
+void forget_long_field(CleanSpanMemo& memo);
 
 #endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_PATHS_H_

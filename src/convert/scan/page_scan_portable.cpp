@@ -3,6 +3,10 @@
 // After the block type it is written over.
 #include "convert/scan/page_scan_loop.h"
 
-const EntryFields* next_entry_portable(PageScan& scan) { return next_entry_on<WordBlock>(scan); }
+namespace portable {
 
-int32_t table_marker_portable(const PageScan& scan) { return table_marker_on<WordBlock>(scan); }
+const EntryFields* next_entry(PageScan& scan) { return next_entry_on<WordBlock>(scan); }
+
+int32_t table_marker(const PageScan& scan) { return table_marker_on<WordBlock>(scan); }
+
+}  // namespace portable

@@ -8,8 +8,12 @@
 // After the block type it is written over.
 #include "convert/scan/page_scan_loop.h"
 
-const EntryFields* next_entry_sse2(PageScan& scan) { return next_entry_on<Block16>(scan); }
+namespace sse2 {
 
-int32_t table_marker_sse2(const PageScan& scan) { return table_marker_on<Block16>(scan); }
+const EntryFields* next_entry(PageScan& scan) { return next_entry_on<Block16>(scan); }
+
+int32_t table_marker(const PageScan& scan) { return table_marker_on<Block16>(scan); }
+
+}  // namespace sse2
 
 #endif  // BERICHTE_X86_VECTORS

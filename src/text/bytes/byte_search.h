@@ -20,4 +20,13 @@ size_t first_occurrence(std::string_view text, std::string_view pattern, size_t 
 // from `high` downwards, so a near occurrence is found fast.
 size_t last_occurrence(std::string_view text, std::string_view pattern, size_t low, size_t high);
 
+// How many bytes from `at` on the cleaning rule (text/clean_rule.h) keeps as
+// they stand, outside any tag, when a space was kept last just if
+// `after_space`: a run up to the first byte below a space, the second of two
+// spaces, and with `drop_tags` the first '<' or '>'. Looks at whole blocks
+// or words only, so it may stop up to a block short of `to`. Copies the
+// bytes it answers to `out` unless that is null; `out` must have room for
+// all of [at, to).
+size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out);
+
 #endif  // BERICHTE_TEXT_BYTES_BYTE_SEARCH_H_

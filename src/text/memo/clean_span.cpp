@@ -6,8 +6,6 @@
 
 #include "text/bytes/byte_search.h"
 #include "text/clean_rule.h"
-#include "text/bytes/x86/kernels.h"
-#include "text/bytes/path.h"
 
 namespace {
 
@@ -19,35 +17,15 @@ constexpr size_t kPieceBytes = 1 << 16;
 // large field does not stay in memory for the rest of the page.
 constexpr size_t kKeptCapacity = 1 << 20;
 
-#if BERICHTE_X86_VECTORS
-// The bytes from `at` that the rule keeps as they stand, many at a time
-// (see kept_run in vector_kernels.h). The portable path has no such run
-// and goes a word at a time.
-size_t kept_run(BytePath path, const char* at, const char* to, bool after_space, bool drop_tags,
-                char* out) {
-  if (path == BytePath::kSse2) return sse2::kept_run(at, to, after_space, drop_tags, out);
-  // As with the searches: the first block with SSE2, and only a longer run
-  // with AVX2.
-  if (to - at < 2 * kSse2NearBytes) return sse2::kept_run(at, to, after_space, drop_tags, out);
-  const size_t near = sse2::kept_run(at, at + kSse2NearBytes, after_space, drop_tags, out);
-  if (near < kSse2NearBytes) return near;
-  return near +
-         avx2::kept_run(at + near, to, at[near - 1] == ' ', drop_tags, out ? out + near : nullptr);
-}
-#endif
-
-// Feeds the bytes [at, to) through the rule of normaliser.h, carrying its
+// Feeds the bytes [at, to) through the rule of clean_rule.h, carrying its
 // state across calls. Writes the kept bytes to `out` when kWrite, which
-// needs room for all of [at, to); answers how many there are. Three
+// needs room for all of [at, to); answers how many there are. Two
 // shortcuts give what the rule gives byte by byte: inside a tag the rule
 // drops every byte up to the '>' that closes it, another '<' included; and
-// a run that kept_run answers, or a word that word_kept_whole passes, is
-// kept as it stands, the state after it set by its last byte.
+// a run that kept_run answers is kept as it stands, the state after it set
+// by its last byte.
 template <bool kDropTags, bool kWrite>
-size_t collapse(const char* at, const char* const to, CleanState& carried, char* out) {
-#if BERICHTE_X86_VECTORS
-  const BytePath path = byte_path();
-#endif
+size_t clean_bytes(const char* at, const char* const to, CleanState& carried, char* out) {
   CleanState state = carried;  // a local, so it stays in registers
   size_t kept = 0;
   while (at < to) {
@@ -58,25 +36,14 @@ size_t collapse(const char* at, const char* const to, CleanState& carried, char*
       state.in_tag = false;
       continue;
     }
-#if BERICHTE_X86_VECTORS
-    if (path != BytePath::kPortable) {
-      const size_t run =
-          kept_run(path, at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
-      if (run > 0) {
-        kept += run;
-        at += run;
-        state.after_space = at[-1] == ' ';
-      }
+    const size_t run =
+        kept_run(at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
+    if (run > 0) {
+      kept += run;
+      at += run;
+      state.after_space = at[-1] == ' ';
     }
-#endif
-    if (to - at >= 8 && word_kept_whole<kDropTags>(at, state)) {
-      if (kWrite) std::memcpy(out + kept, at, 8);
-      kept += 8;
-      state.after_space = at[7] == ' ';
-      at += 8;
-      continue;
-    }
-    // Byte by byte up to the end of that word, or into a tag.
+    // Byte by byte up to eight bytes on, or into a tag.
     for (const char* const word_end = to - at >= 8 ? at + 8 : to; at < word_end;) {
       const char byte = *at++;
       if (clean_byte<kDropTags>(state, byte)) {
@@ -91,14 +58,14 @@ size_t collapse(const char* at, const char* const to, CleanState& carried, char*
   return kept;
 }
 
-size_t collapse(SpanBytes kind, std::string_view bytes, CleanState& state, char* out) {
+size_t clean_bytes(SpanBytes kind, std::string_view bytes, CleanState& state, char* out) {
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
   if (kind == SpanBytes::kOutsideTags)
-    return out ? collapse<true, true>(begin, end, state, out)
-               : collapse<true, false>(begin, end, state, out);
-  return out ? collapse<false, true>(begin, end, state, out)
-             : collapse<false, false>(begin, end, state, out);
+    return out ? clean_bytes<true, true>(begin, end, state, out)
+               : clean_bytes<true, false>(begin, end, state, out);
+  return out ? clean_bytes<false, true>(begin, end, state, out)
+             : clean_bytes<false, false>(begin, end, state, out);
 }
 
 void start_over(CleanSpanMemo& memo, size_t begin) {
@@ -108,13 +75,19 @@ void start_over(CleanSpanMemo& memo, size_t begin) {
   if (memo.buffer.capacity() > kKeptCapacity) std::string().swap(memo.buffer);
 }
 
+}  // namespace
+
+void forget_span(CleanSpanMemo& memo) { start_over(memo, 0); }
+
+namespace {
+
 void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t end) {
   const size_t old_length = memo.length;
   while (memo.end < end) {
     const std::string_view piece = text.substr(memo.end, std::min(end - memo.end, kPieceBytes));
     if (memo.buffer.size() < memo.length + piece.size())
       memo.buffer.resize(memo.length + piece.size());
-    memo.length += collapse(kind, piece, memo.end_state, memo.buffer.data() + memo.length);
+    memo.length += clean_bytes(kind, piece, memo.end_state, memo.buffer.data() + memo.length);
     memo.end += piece.size();
   }
   // Only the new bytes can move the trimmed end; if all of them are trimmed
@@ -131,7 +104,7 @@ void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_
 void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t begin) {
   if (begin == memo.front) return;
   memo.front_index +=
-      collapse(kind, text.substr(memo.front, begin - memo.front), memo.front_state, nullptr);
+      clean_bytes(kind, text.substr(memo.front, begin - memo.front), memo.front_state, nullptr);
   memo.front = begin;
   // Drop what lies before the front once it is the larger part, so the memo
   // holds about one span and moving the front stays cheap.

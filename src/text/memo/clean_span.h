@@ -51,4 +51,9 @@ struct CleanSpanMemo {
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
                             size_t begin, size_t end);
 
+// Forgets the span the memo holds, and lets go of its buffer when that is
+// large, as when a span starts afresh: for a caller that cleans a field
+// some other way, so that the field before it does not stay in memory.
+void forget_span(CleanSpanMemo& memo);
+
 #endif  // BERICHTE_TEXT_MEMO_CLEAN_SPAN_H_

@@ -38,4 +38,22 @@ inline uint64_t bytes_equal_to(uint64_t word, char byte) {
   return zero_bytes(word ^ spread_byte(static_cast<unsigned char>(byte)));
 }
 
+// Whether the cleaning rule (text/clean_rule.h), outside a tag and after a
+// kept space just if `after_space`, keeps all eight bytes at `at`, and so
+// ends after a space exactly when the last of them is one. Most of a field
+// passes this test, so it is copied eight bytes at a time. It is
+// conservative: a word with any byte below a space (one of the deleted
+// breaks, or a kept NUL) goes byte by byte; so does a word with two spaces
+// side by side, one at its front after a kept space, or a tag's '<' or '>'
+// (with kDropTags).
+template <bool kDropTags>
+inline bool word_kept_whole(const char* at, bool after_space) {
+  const uint64_t word = load_word(at);
+  if (has_byte_below(word, ' ')) return false;
+  const uint64_t spaces = bytes_equal_to(word, ' ');
+  uint64_t stoppers = spaces & (spaces << 8);  // a space beside a space
+  if (kDropTags) stoppers |= bytes_equal_to(word, '<') | bytes_equal_to(word, '>');
+  return stoppers == 0 && !(after_space && at[0] == ' ');
+}
+
 #endif  // BERICHTE_TEXT_BYTES_PORTABLE_WORDS_H_

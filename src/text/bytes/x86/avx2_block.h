@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "text/bytes/bit_index.h"
+#include "text/bytes/x86/sse2_block.h"
 
 // Thirty-two bytes at a time: the block of the AVX2 page scan, included only
 // by the file compiled for AVX2. Its operations are those of word_block.h,
@@ -15,6 +16,9 @@ namespace {
 struct Block32 {
   using Vector = __m256i;
   using Mask = uint32_t;
+  // What is left of a range shorter than a block: sixteen bytes, as a type
+  // of its own, so that its code here is told from the SSE2 path's.
+  struct Half : Block16 {};
   static constexpr int kBytes = 32;
 
   static Vector load(const char* at) {
@@ -24,6 +28,7 @@ struct Block32 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), bytes);
   }
   static Vector splat(char byte) { return _mm256_set1_epi8(byte); }
+  static Mask equal(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   static Mask find(Vector bytes, Vector wanted) {
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, wanted)));
   }
@@ -32,9 +37,10 @@ struct Block32 {
   static Mask without_first(Mask mask) { return mask & (mask - 1); }
   static Mask before(int places) { return static_cast<Mask>((uint64_t{1} << places) - 1); }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
-  static bool any_below_space(Vector bytes) {
-    return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(31)), bytes) != 0;
+  static Mask below_space(Vector bytes) {
+    return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(31)), bytes);
   }
+  static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
 };
 
 }  // namespace

@@ -1,58 +1,21 @@
 #ifndef BERICHTE_TEXT_BYTES_X86_BLOCK_LOOPS_H_
 #define BERICHTE_TEXT_BYTES_X86_BLOCK_LOOPS_H_
 
-// The loops of vector_kernels.h, written once over the width of a block.
-// Included only by the file of each path, inside its namespace, after
-// <emmintrin.h>, <cstddef>, <cstdint>, <type_traits> and, for MSVC,
-// <intrin.h>. A block type gives its width kBytes, a narrower `Half` block
-// type for what is left when a range is shorter than a block (void where
-// there is none), load, splat, a mask of the bytes equal to another
-// block's, a mask of the bytes below a space, and store. Everything here
-// has internal linkage, so the AVX2 file's copy never stands in for the
-// SSE2 one.
+// The loops of kernels.h, written once over the width of a block (see
+// sse2_block.h and avx2_block.h), for ranges of any length: each looks at
+// whole blocks from one end and finishes with one block that overlaps the
+// last, or with the narrower `Half` block, or byte by byte, and reads no
+// byte outside the range it is given. Included only by the file of each
+// path; everything here has internal linkage, so that the AVX2 file's copy
+// never stands in for the SSE2 one.
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "text/bytes/bit_index.h"
 
 namespace {
-
-// Sixteen bytes at a time, with what every x86-64 processor has; in the
-// AVX2 file the same instructions come in their AVX encoding.
-struct Block16 {
-  using Vector = __m128i;
-  using Half = void;
-  static constexpr int kBytes = 16;
-  static Vector load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-  static void store(char* at, Vector bytes) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
-  }
-  static Vector splat(char byte) { return _mm_set1_epi8(byte); }
-  static uint32_t equal(Vector a, Vector b) {
-    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
-  }
-  // A byte is below a space when taking the smaller of it and 31 leaves it.
-  static uint32_t below_space(Vector bytes) {
-    return equal(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
-  }
-};
-
-// The index of the lowest and of the highest bit set in `mask`, not 0.
-int lowest_bit(uint32_t mask) {
-#if defined(_MSC_VER) && !defined(__clang__)
-  unsigned long index;
-  _BitScanForward(&index, mask);
-  return static_cast<int>(index);
-#else
-  return __builtin_ctz(mask);
-#endif
-}
-
-int highest_bit(uint32_t mask) {
-#if defined(_MSC_VER) && !defined(__clang__)
-  unsigned long index;
-  _BitScanReverse(&index, mask);
-  return static_cast<int>(index);
-#else
-  return 31 - __builtin_clz(mask);
-#endif
-}
 
 // The low `count` bits, for a count below 32.
 uint32_t low_bits(ptrdiff_t count) { return (uint32_t{1} << count) - 1; }
@@ -87,11 +50,11 @@ const char* first_byte_in(const char* begin, const char* end, char byte) {
   const typename Block::Vector wanted = Block::splat(byte);
   const char* at = begin;
   for (; end - at >= W; at += W)
-    if (const uint32_t found = Block::equal(Block::load(at), wanted)) return at + lowest_bit(found);
+    if (const uint32_t found = Block::equal(Block::load(at), wanted)) return at + lowest_bit_of(found);
   if (at == end) return nullptr;
   const char* const last = end - W;
   const uint32_t found = Block::equal(Block::load(last), wanted) >> (at - last);
-  return found ? at + lowest_bit(found) : nullptr;
+  return found ? at + lowest_bit_of(found) : nullptr;
 }
 
 template <class Block>
@@ -110,11 +73,11 @@ const char* first_pair_in(const char* begin, const char* end, char first, char s
   const char* at = begin;
   for (; end - at >= W; at += W)
     if (const uint32_t found = pairs_at<Block>(at, firsts, seconds))
-      return at + lowest_bit(found);
+      return at + lowest_bit_of(found);
   if (at == end) return nullptr;
   const char* const last = end - W;
   const uint32_t found = pairs_at<Block>(last, firsts, seconds) >> (at - last);
-  return found ? at + lowest_bit(found) : nullptr;
+  return found ? at + lowest_bit_of(found) : nullptr;
 }
 
 template <class Block>
@@ -133,10 +96,10 @@ const char* last_byte_in(const char* begin, const char* end, char byte) {
   const char* at = end;
   for (; at - begin >= W; at -= W)
     if (const uint32_t found = Block::equal(Block::load(at - W), wanted))
-      return at - W + highest_bit(found);
+      return at - W + highest_bit_of(found);
   if (at == begin) return nullptr;
   const uint32_t found = Block::equal(Block::load(begin), wanted) & low_bits(at - begin);
-  return found ? begin + highest_bit(found) : nullptr;
+  return found ? begin + highest_bit_of(found) : nullptr;
 }
 
 template <class Block>
@@ -157,10 +120,10 @@ const char* last_pair_in(const char* begin, const char* end, char first, char se
   const char* at = end;
   for (; at - begin >= W; at -= W)
     if (const uint32_t found = pairs_at<Block>(at - W, firsts, seconds))
-      return at - W + highest_bit(found);
+      return at - W + highest_bit_of(found);
   if (at == begin) return nullptr;
   const uint32_t found = pairs_at<Block>(begin, firsts, seconds) & low_bits(at - begin);
-  return found ? begin + highest_bit(found) : nullptr;
+  return found ? begin + highest_bit_of(found) : nullptr;
 }
 
 // A byte ends the run where the rule would not keep it as it stands: below
@@ -180,7 +143,7 @@ size_t kept_run_in(const char* at, const char* to, bool space_before, bool drop_
     uint32_t stop = Block::below_space(bytes) | (((space << 1) | space_before) & space);
     if (drop_tags) stop |= Block::equal(bytes, opens) | Block::equal(bytes, closes);
     if (out) Block::store(out + (at - from), bytes);
-    if (stop) return static_cast<size_t>(at - from) + lowest_bit(stop);
+    if (stop) return static_cast<size_t>(at - from) + lowest_bit_of(stop);
     space_before = (space >> (W - 1)) != 0;
   }
   if constexpr (kHasHalf<Block>) {

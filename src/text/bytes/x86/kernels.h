@@ -16,11 +16,6 @@
 
 #if BERICHTE_X86_VECTORS
 
-// The AVX2 loops pay for a call, and most searches and runs of a row end
-// within this many bytes: the AVX2 path looks at those with the SSE2 loop,
-// which the optimiser can inline, and at the rest with the AVX2 one.
-inline constexpr ptrdiff_t kSse2NearBytes = 16;
-
 namespace sse2 {
 
 // The first `byte` in [begin, end), or null.

@@ -1,20 +1,13 @@
+// The SSE2 path's loops, sixteen bytes at a time.
 #include "text/bytes/x86/kernels.h"
 
 #if BERICHTE_X86_VECTORS
 
-#include <emmintrin.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <type_traits>
-
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
+#include "text/bytes/x86/sse2_block.h"
+// After the block type it is written over.
+#include "text/bytes/x86/block_loops.h"
 
 namespace sse2 {
-
-#include "text/bytes/x86/block_loops.h"
 
 const char* first_byte(const char* begin, const char* end, char byte) {
   return first_byte_in<Block16>(begin, end, byte);

@@ -15,6 +15,7 @@ namespace {
 struct Block16 {
   using Vector = __m128i;
   using Mask = uint32_t;
+  using Half = void;  // what is left of a range shorter than a block
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
@@ -22,6 +23,7 @@ struct Block16 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
   }
   static Vector splat(char byte) { return _mm_set1_epi8(byte); }
+  static Mask equal(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   static Mask find(Vector bytes, Vector wanted) {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
   }
@@ -31,9 +33,8 @@ struct Block16 {
   static Mask before(int places) { return (uint32_t{1} << places) - 1; }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   // A byte is below a space when taking the smaller of it and 31 leaves it.
-  static bool any_below_space(Vector bytes) {
-    return find(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes) != 0;
-  }
+  static Mask below_space(Vector bytes) { return find(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes); }
+  static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
 };
 
 }  // namespace

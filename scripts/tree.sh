@@ -1,7 +1,25 @@
-# Sourced by the test scripts: run_ctest TREE runs the tests of a build tree,
-# as many at once as the CPUs this process may use, and then says why each
-# skipped test was skipped, which CTest's own summary leaves out. Answers
-# CTest's status.
+# Sourced by the test scripts, after packages.sh and with $root set:
+#
+#   build_tree TREE [TARGET] -- CMAKE_OPTIONS...
+#                      configures the build tree TREE from the sources with
+#                      the options, quietly, and builds TARGET (everything
+#                      when none is named), as many jobs at once as the
+#                      CPUs this process may use
+#   run_ctest TREE     runs the tests of a build tree, as many at once, and
+#                      then says why each skipped test was skipped, which
+#                      CTest's own summary leaves out; answers CTest's status
+build_tree() {
+  local tree=$1 target=()
+  shift
+  if [ "$1" != -- ]; then
+    target=(--target "$1")
+    shift
+  fi
+  shift  # the --
+  cmake -S "$root" -B "$tree" "$@" >/dev/null
+  cmake --build "$tree" "${target[@]}" --parallel "$(nproc)"
+}
+
 run_ctest() {
   local tree=$1 status=0
   ctest --test-dir "$tree" --output-on-failure --no-tests=error --parallel "$(nproc)" || status=$?
