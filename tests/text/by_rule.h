@@ -8,17 +8,23 @@
 #include "text/memo/clean_span.h"
 #include "text/clean_rule.h"
 
-// The rule of normaliser.h byte by byte, then the trim: what the chain of
-// rewrites gives (the normaliser's tests hold the two together), in time
-// linear in the bytes, so that long spans can be checked too.
-inline std::string cleaned_by_rule(SpanBytes kind, std::string_view bytes) {
+// The bytes that the rule of clean_rule.h keeps, byte by byte from a fresh
+// state, before the trim.
+template <bool kDropTags>
+std::string kept_by_rule(std::string_view bytes) {
   CleanState state;
   std::string kept;
   for (const char byte : bytes)
-    if (kind == SpanBytes::kAll ? clean_byte<false>(state, byte)
-                                : clean_byte<true>(state, byte))
-      kept += byte;
-  return literal::trim_spaces(kept);
+    if (clean_byte<kDropTags>(state, byte)) kept += byte;
+  return kept;
+}
+
+// Then the trim: what the chain of rewrites gives (clean_rule_test.cpp holds
+// the two together), in time linear in the bytes, so that long spans can be
+// checked too.
+inline std::string cleaned_by_rule(SpanBytes kind, std::string_view bytes) {
+  return literal::trim_spaces(kind == SpanBytes::kAll ? kept_by_rule<false>(bytes)
+                                                       : kept_by_rule<true>(bytes));
 }
 
 #endif  // BERICHTE_TESTS_TEXT_BY_RULE_H_

@@ -13,10 +13,11 @@
 #include "reference/literal_scan.h"
 #include "text/by_rule.h"
 #include "text/bytes/byte_search.h"
-#include "text/clean_field.h"
-#include "text/memo/clean_span.h"
-#include "text/clean_rule.h"
 #include "text/bytes/path.h"
+#include "text/clean_field.h"
+#include "text/clean_rule.h"
+#include "text/memo/clean_span.h"
+#include "text/texts.h"
 
 namespace {
 
@@ -29,44 +30,54 @@ using namespace std::string_literals;
 // at every place of a block, and every end of a range at every place too.
 constexpr size_t kLongest = 100;
 
-// A text in storage of exactly its size, so that the sanitizers see a read
-// past either end.
-class ExactBytes {
- public:
-  explicit ExactBytes(std::string_view text) : bytes_(new char[text.size()]), size_(text.size()) {
-    std::memcpy(bytes_.get(), text.data(), size_);
+// Seeds whose answers can be read off: each is grown by filler before and
+// after it, at every place of the widest block, and searched in storage of
+// exactly its size. `first` and `last` are where the first and the last
+// occurrence begin in the seed, npos for none.
+TEST(BytePathsTest, SeedsAnswerAtEveryOffsetAndPadding) {
+  constexpr size_t kNone = std::string_view::npos;
+  const struct {
+    const char* text;
+    const char* pattern;
+    size_t first, last;
+  } seeds[] = {
+      {"<a href", "<a ", 0, 0},
+      {"<a<a<a ", "<a ", 4, 4},
+      {"</b></i></a>", "</a>", 8, 8},
+      {"<img<im<img", "<img", 0, 7},
+      {".2003.2004.2003", ".2003", 0, 10},
+      {"./2.20031", ".2003", 3, 3},
+      // A false start one place after a real match, on a repeated byte.
+      {"aaabxx", "aaab", 0, 0},
+      {"aaaab", "aaab", 1, 1},
+      {"<<a ", "<a ", 1, 1},
+      {"\"\"", "\"", 0, 1},
+      {"src=src", "src", 0, 4},
+      {"<=a<=/</a", "</a>", kNone, kNone},
+      {"no tag here", "<", kNone, kNone},
+  };
+  for (const auto& seed : seeds) {
+    const std::string_view pattern = seed.pattern;
+    for (size_t before = 0; before <= 40; ++before) {
+      for (size_t after = 0; after <= 40; after += 3) {
+        const std::string text = std::string(before, '-') + seed.text + std::string(after, '-');
+        const ExactBytes bytes(text);
+        const size_t first = seed.first == kNone ? kNone : seed.first + before;
+        const size_t last = seed.last == kNone ? kNone : seed.last + before;
+        ASSERT_EQ(first_occurrence(bytes.view(), pattern, 0), first)
+            << seed.text << " after " << before << " bytes, before " << after;
+        ASSERT_EQ(last_occurrence(bytes.view(), pattern, 0, text.size()), last)
+            << seed.text << " after " << before << " bytes, before " << after;
+      }
+    }
   }
-  const char* data() const { return bytes_.get(); }
-  std::string_view view() const { return std::string_view(bytes_.get(), size_); }
-
- private:
-  std::unique_ptr<char[]> bytes_;
-  size_t size_;
-};
-
-std::string random_text(std::mt19937& random, size_t length, std::string_view alphabet) {
-  std::string text(length, ' ');
-  for (char& byte : text) byte = alphabet[random() % alphabet.size()];
-  return text;
-}
-
-size_t plain_first(std::string_view text, std::string_view pattern, size_t from) {
-  for (size_t at = from; at + pattern.size() <= text.size(); ++at)
-    if (text.substr(at, pattern.size()) == pattern) return at;
-  return std::string_view::npos;
-}
-
-size_t plain_last(std::string_view text, std::string_view pattern, size_t low, size_t high) {
-  for (size_t at = std::min(high, text.size()) + 1; at-- > low;)
-    if (text.substr(at, pattern.size()) == pattern) return at;
-  return std::string_view::npos;
 }
 
 // Texts of the pattern's bytes, the bytes next to them and the bytes of
 // tags and breaks, so that a first byte without its second, and pairs
 // across the edges of blocks, are common; and texts where they are rare,
 // so that a search often reaches the last, overlapping block.
-TEST(VectorKernelsTest, SearchesAnswerAsThePlainLoopsAtEveryPlaceOfABlock) {
+TEST(BytePathsTest, SearchesAnswerAsThePlainLoopsAtEveryPlaceOfABlock) {
   std::mt19937 random(2004);
   for (const std::string pattern : {"<", "</", "<a ", "</a>", ".2003", "<img s", "\xFF\x80"}) {
     std::string alphabet = "<> \t\n\0\x80\xFF"s;
@@ -112,7 +123,7 @@ std::string field_text(std::mt19937& random, size_t length) {
 
 // Spans of every offset and length, so that each planted byte, and each
 // pair of spaces across the edge of a block, falls at every place of one.
-TEST(VectorKernelsTest, NormalisingAnswersAsTheRuleAtEveryPlaceOfABlock) {
+TEST(BytePathsTest, NormalisingAnswersAsTheRuleAtEveryPlaceOfABlock) {
   std::mt19937 random(2005);
   for (int round = 0; round < 3; ++round) {
     for (size_t length = 0; length <= kLongest; ++length) {
@@ -138,7 +149,7 @@ TEST(VectorKernelsTest, NormalisingAnswersAsTheRuleAtEveryPlaceOfABlock) {
 // A run stops at the first byte the rule does not keep as it stands, or
 // less than a block before the end of its range, not earlier: a run cut
 // short still normalises right, only a block at a time slower.
-TEST(VectorKernelsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
+TEST(BytePathsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
   using KeptRun = size_t (*)(const char*, const char*, bool, bool, char*);
   struct Kernel {
     KeptRun kept_run;

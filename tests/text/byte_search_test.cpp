@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/texts.h"
+
 namespace {
 
 // The byte searches look at eight bytes at a time, only so far before they
@@ -23,9 +25,7 @@ TEST(ByteSearchTest, AnswersAsThePlainSearchAtEveryPlace) {
   for (int round = 0; round < 4000; ++round) {
     const size_t length = random() % 300;
     const bool dense = round % 2 == 0;
-    std::string text;
-    for (size_t i = 0; i < length; ++i)
-      text += dense || random() % 8 == 0 ? "<a/.2i0>"[random() % 8] : 'x';
+    std::string text = random_text(random, length, dense ? "<a/.2i0>" : "<a/.2i0>xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
     const std::string& pattern = patterns[random() % 5];
     if (length >= pattern.size() && random() % 2 == 0)
       text.replace(random() % (length - pattern.size() + 1), pattern.size(), pattern);
@@ -82,25 +82,6 @@ std::vector<std::string> near_misses(const std::string& pattern) {
 }
 
 // The plain searches: every place in turn.
-bool occurs_at(std::string_view text, std::string_view pattern, size_t at) {
-  size_t i = 0;
-  while (i < pattern.size() && text[at + i] == pattern[i]) ++i;
-  return i == pattern.size();
-}
-
-size_t plain_first(std::string_view text, std::string_view pattern, size_t from) {
-  for (size_t at = from; at <= text.size() && text.size() - at >= pattern.size(); ++at)
-    if (occurs_at(text, pattern, at)) return at;
-  return std::string_view::npos;
-}
-
-size_t plain_last(std::string_view text, std::string_view pattern, size_t low, size_t high) {
-  if (pattern.size() > text.size()) return std::string_view::npos;
-  for (size_t at = std::min(high, text.size() - pattern.size()) + 1; at-- > low;)
-    if (occurs_at(text, pattern, at)) return at;
-  return std::string_view::npos;
-}
-
 // The first search of `text` from, up to or down to one of `places` that
 // answers otherwise than the plain search, or "". The text lies once in a
 // block of exactly its size, where the sanitizer sees a read past its end,
@@ -108,11 +89,9 @@ size_t plain_last(std::string_view text, std::string_view pattern, size_t low, s
 // search that reads past the end takes for a match in any build.
 std::string wrong_answer(const std::string& text, const std::string& pattern,
                          std::initializer_list<size_t> places) {
-  const std::unique_ptr<char[]> exact(new char[text.size()]);
-  std::copy(text.begin(), text.end(), exact.get());
+  const ExactBytes exact(text);
   const std::string padded = text + pattern.back() + pattern;
-  for (const std::string_view view :
-       {std::string_view(exact.get(), text.size()), std::string_view(padded.data(), text.size())}) {
+  for (const std::string_view view : {exact.view(), std::string_view(padded.data(), text.size())}) {
     for (const size_t place : places) {
       const char* wrong = nullptr;
       if (first_occurrence(view, pattern, place) != plain_first(view, pattern, place))

@@ -6,21 +6,12 @@
 
 #include "reference/literal_scan.h"
 #include "text/bytes/portable/words.h"
+#include "text/by_rule.h"
 #include "text/texts.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-// The kept bytes of `text` by the rule alone, from a fresh state.
-template <bool kDropTags>
-std::string kept_by_rule(const std::string& text) {
-  CleanState state;
-  std::string kept;
-  for (const char byte : text)
-    if (clean_byte<kDropTags>(state, byte)) kept += byte;
-  return kept;
-}
 
 // The rule, then the trim, is the whole chain of rewrites, and for a title
 // the chain after the tags are taken out.

@@ -8,6 +8,7 @@
 
 #include "reference/literal_scan.h"
 #include "text/by_rule.h"
+#include "text/texts.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ TEST(CleanSpanTest, AnswersAsNormalisingEachSpanAfresh) {
     const SpanBytes kind = round % 2 == 0 ? SpanBytes::kAll : SpanBytes::kOutsideTags;
     const bool forward = round % 3 != 0;
     const size_t length = round % 10 == 0 ? 12000 : random() % 40;
-    std::string text;
-    for (size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    const std::string text = random_text(random, length, alphabet);
     CleanSpanMemo memo;
     size_t begin = 0, end = 0;
     for (int step = 0; step < 40; ++step) {
@@ -58,9 +58,7 @@ TEST(CleanSpanTest, SpansOfManyPiecesAnswerAsTheRule) {
   std::mt19937 random(2013);
   const std::string alphabet(" \t\n\r\0a<>", 8);
   for (const SpanBytes kind : {SpanBytes::kAll, SpanBytes::kOutsideTags}) {
-    std::string text;
-    for (size_t i = 0; i < (600u << 10); ++i)
-      text += alphabet[random() % alphabet.size()];
+    const std::string text = random_text(random, 600u << 10, alphabet);
     CleanSpanMemo memo;
     for (size_t begin = 0, end = 0; end < text.size();) {
       end = std::min(text.size(), end + random() % (200u << 10));

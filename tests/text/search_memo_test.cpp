@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/search.h"
+#include "text/texts.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ TEST(SearchMemoTest, AnswersAsTheSearchWithoutMemo) {
   const std::string patterns[] = {"a", "ab", "aba", "<img", "b"};
   for (int round = 0; round < 2000; ++round) {
     const int length = static_cast<int>(random() % 24);
-    std::string text;
-    for (int i = 0; i < length; ++i) text += "ab<img"[random() % 6];
+    const std::string text = random_text(random, static_cast<size_t>(length), "ab<img");
     const std::string& pattern = patterns[random() % 5];
     const bool rising = round % 2 == 0;
     SearchMemo forward, backward;
