@@ -92,9 +92,10 @@ std::string shaped_page(PageShape shape, size_t bytes) {
       return "table" + big + repeated(group, (bytes - big.size()) / group.size());
     }
     case PageShape::kFalseStarts:
-      return "table" + repeated("<tr><td><img srcset src = \"p.jpg\"></td><td>1.1.2003</td><td>"
-                                "<a href=\"l\">a</b> <i>b</i> </p> >< >< c</a></td></tr>",
-                                bytes / 110);
+      return "table" + repeated(
+                           "<tr><td><img srcset src = \"p.jpg\"></td><td>1.1.2003</td><td>"
+                           "<a href=\"l\">a</b> <i>b</i> </p> >< >< c</a></td></tr>",
+                           bytes / 110);
   }
   return {};
 }

@@ -20,8 +20,8 @@ enum class PageShape {
   kSharedDate,   // a thousand anchors in one date run behind a page of spaces
   kGrowingDate,  // a thousand anchors whose date runs all begin behind a page of spaces
   kBigTitleThenTails,  // a title of a megabyte, then groups of titles sharing their ends
-  kFalseStarts,  // rows dense in near misses: "src" without its quote, "</" without "a>",
-                 // '>' and '<' close together in titles
+  kFalseStarts,        // rows dense in near misses: "src" without its quote, "</" without "a>",
+                       // '>' and '<' close together in titles
 };
 std::string shaped_page(PageShape shape, size_t bytes);
 

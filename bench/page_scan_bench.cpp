@@ -10,8 +10,8 @@
 #include <string>
 
 #include "bench/archive.h"
-#include "convert/scan/page_scan.h"
 #include "convert/report_writer.h"
+#include "convert/scan/page_scan.h"
 #include "text/bytes/path.h"
 
 namespace {
@@ -44,13 +44,13 @@ void scan_and_write(benchmark::State& state, const std::string& page) {
 template <typename MakePage>
 benchmark::internal::Benchmark* on_path(BytePath path, const std::string& name, bool write,
                                         MakePage make_page) {
-  return benchmark::RegisterBenchmark(
-             (name + "/" + byte_path_name(path)).c_str(),
-             [=](benchmark::State& state) {
-               use_byte_path(path);
-               const std::string page = make_page(state.range(0));
-               write ? scan_and_write(state, page) : scan_only(state, page);
-             })
+  return benchmark::RegisterBenchmark((name + "/" + byte_path_name(path)).c_str(),
+                                      [=](benchmark::State& state) {
+                                        use_byte_path(path);
+                                        const std::string page = make_page(state.range(0));
+                                        write ? scan_and_write(state, page)
+                                              : scan_only(state, page);
+                                      })
       ->Unit(benchmark::kMillisecond);
 }
 
@@ -74,9 +74,13 @@ int main(int argc, char** argv) {
         {"FalseStarts", PageShape::kFalseStarts}};
     for (const auto& [name, shape] : shapes) {
       // Page sizes in MiB.
-      on_path(path, name, true, [shape = shape](int64_t mib) {
-        return shaped_page(shape, static_cast<size_t>(mib) << 20);
-      })->Arg(1)->Arg(2)->Arg(4);
+      on_path(path, name, true,
+              [shape = shape](int64_t mib) {
+                return shaped_page(shape, static_cast<size_t>(mib) << 20);
+              })
+          ->Arg(1)
+          ->Arg(2)
+          ->Arg(4);
     }
   }
   benchmark::Initialize(&argc, argv);

@@ -17,7 +17,8 @@
 #                            with its binutils unless BERICHTE_WINDOWS_TESTS=OFF,
 #                            for scripts/check-paths.sh
 #   need_packages windows    CMake, make and MinGW-w64, for the Windows package
-#   need_packages ci         those of test, sanitize and paths
+#   need_packages format     clang-format 14, the formatter the style is pinned to
+#   need_packages ci         those of test, sanitize, paths and format
 #
 # Missing packages are installed with apt-get, as root or through sudo;
 # where neither can be done, one line names them with the apt-get command
@@ -38,6 +39,7 @@ package_present() {
     qemu-user) command -v qemu-x86_64 >/dev/null ;;
     binutils) command -v objdump >/dev/null ;;
     clang) command -v clang++ >/dev/null ;;
+    clang-format-14) command -v clang-format-14 >/dev/null ;;
     hyperfine) command -v hyperfine >/dev/null ;;
     time) [ -x /usr/bin/time ] ;;
     libclang-rt-dev)
@@ -49,6 +51,10 @@ package_present() {
 packages_for() {
   if [ "$1" = windows ]; then
     echo "cmake make g++-mingw-w64-x86-64"
+    return
+  fi
+  if [ "$1" = format ]; then
+    echo "clang-format-14"
     return
   fi
   local packages="cmake make g++"
@@ -65,6 +71,7 @@ packages_for() {
   fi
   if [ "$1" = sanitize ] || [ "$1" = ci ]; then packages+=" clang libclang-rt-dev"; fi
   if [ "$1" = time ]; then packages+=" hyperfine time"; fi
+  if [ "$1" = ci ]; then packages+=" clang-format-14"; fi
   echo "$packages"
 }
 

@@ -16,8 +16,8 @@
 #include "convert/page_buffer.h"
 #include "convert/scan/page_scan.h"
 #include "convert/scan/page_scan_paths.h"
-#include "text/bytes/x86/kernels.h"
 #include "text/bytes/path.h"
+#include "text/bytes/x86/kernels.h"
 
 int main(int argc, char** argv) {
   const char* const what = argc > 1 ? argv[1] : "path";

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "convert/page_file.h"
-#include "convert/scan/page_scan.h"
 #include "convert/report_writer.h"
+#include "convert/scan/page_scan.h"
 #include "convert/site.h"
 
 namespace {

@@ -205,9 +205,9 @@ TEST(FaultTest, PagesUpToTheLargestPositionAreReadAndLargerOnesRefused) {
     EXPECT_EQ(run.status, refused ? 1 : 0) << page.size;
     EXPECT_EQ(run.err, refused ? "berichte: cannot read " + page_name(2005) + page.told + "\n" : "")
         << page.size;
-    EXPECT_EQ(read_file(work + "/berichte.txt"),
-              archive.reports.at(2003) + page.report + archive.reports.at(2007) +
-                  archive.reports.at(2013))
+    EXPECT_EQ(read_file(work + "/berichte.txt"), archive.reports.at(2003) + page.report +
+                                                     archive.reports.at(2007) +
+                                                     archive.reports.at(2013))
         << page.size;
     remove_tree(work);
   }

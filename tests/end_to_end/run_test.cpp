@@ -142,8 +142,8 @@ TEST(RunTest, LongFieldIsLetGoOfByTheNextEntry) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(read_file(work + "/berichte.txt"), date + ".2003\r\nt\r\nx\r\n\r\n" +
-                                                   "1.1.2003\r\nu\r\ny\r\n\r\n" +
-                                                   "2.2.2003\r\n" + title + "\r\nz\r\n\r\n");
+                                                   "1.1.2003\r\nu\r\ny\r\n\r\n" + "2.2.2003\r\n" +
+                                                   title + "\r\nz\r\n\r\n");
   remove_tree(work);
 }
 

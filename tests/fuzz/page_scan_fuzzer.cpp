@@ -22,8 +22,8 @@
 #include "convert/scan/page_scan.h"
 #include "convert/site.h"
 #include "reference/literal_scan.h"
-#include "text/number_text.h"
 #include "text/bytes/path.h"
+#include "text/number_text.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/archive.h"
-#include "convert/scan/page_scan.h"
 #include "convert/print_entry.h"
+#include "convert/scan/page_scan.h"
 #include "fixtures.h"
 
 namespace {
@@ -115,8 +115,9 @@ TEST(LiteralScanTest, ManyTitlesThatAreTailsOfOne) {
 // unclosed date run, title, link or picture source, or a field that ends
 // right at the end, at every offset of a block.
 TEST(LiteralScanTest, PagesThatEndInAField) {
-  const std::string row = "<tr><td><img src=\"bilder/p.jpg\"></td><td> 01.01.2003 </td>"
-                          "<td><a href=\"berichte/b.htm\">Bericht<br>\r\n  und  mehr</a></td>";
+  const std::string row =
+      "<tr><td><img src=\"bilder/p.jpg\"></td><td> 01.01.2003 </td>"
+      "<td><a href=\"berichte/b.htm\">Bericht<br>\r\n  und  mehr</a></td>";
   const std::string endings[] = {
       "<td>02.02.2003",
       "<td>02.02.2003 </td><a href=\"x\">Titel  ohne  Ende",

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "reference/literal_scan.h"
-#include "text/memo/clean_span.h"
 #include "text/clean_rule.h"
+#include "text/memo/clean_span.h"
 
 // The bytes that the rule of clean_rule.h keeps, byte by byte from a fresh
 // state, before the trim.
@@ -24,7 +24,7 @@ std::string kept_by_rule(std::string_view bytes) {
 // checked too.
 inline std::string cleaned_by_rule(SpanBytes kind, std::string_view bytes) {
   return literal::trim_spaces(kind == SpanBytes::kAll ? kept_by_rule<false>(bytes)
-                                                       : kept_by_rule<true>(bytes));
+                                                      : kept_by_rule<true>(bytes));
 }
 
 #endif  // BERICHTE_TESTS_TEXT_BY_RULE_H_

@@ -1,10 +1,9 @@
-#include "text/bytes/path.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iterator>
 
+#include "text/bytes/path.h"
 #include "text/bytes/x86/kernels.h"
 
 namespace {

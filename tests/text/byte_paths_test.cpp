@@ -1,5 +1,3 @@
-#include "text/bytes/x86/kernels.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "text/by_rule.h"
 #include "text/bytes/byte_search.h"
 #include "text/bytes/path.h"
+#include "text/bytes/x86/kernels.h"
 #include "text/clean_field.h"
 #include "text/clean_rule.h"
 #include "text/memo/clean_span.h"
@@ -157,8 +156,8 @@ TEST(BytePathsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
     BytePath path;
   };
   std::mt19937 random(2006);
-  for (const Kernel kernel : {Kernel{sse2::kept_run, 16, BytePath::kSse2},
-                              Kernel{avx2::kept_run, 32, BytePath::kAvx2}}) {
+  for (const Kernel kernel :
+       {Kernel{sse2::kept_run, 16, BytePath::kSse2}, Kernel{avx2::kept_run, 32, BytePath::kAvx2}}) {
     if (!byte_path_supported(kernel.path)) continue;
     for (size_t length = 0; length <= kLongest; ++length) {
       const ExactBytes bytes(field_text(random, length));

@@ -25,7 +25,9 @@ TEST(ByteSearchTest, AnswersAsThePlainSearchAtEveryPlace) {
   for (int round = 0; round < 4000; ++round) {
     const size_t length = random() % 300;
     const bool dense = round % 2 == 0;
-    std::string text = random_text(random, length, dense ? "<a/.2i0>" : "<a/.2i0>xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
+    std::string text = random_text(
+        random, length,
+        dense ? "<a/.2i0>" : "<a/.2i0>xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
     const std::string& pattern = patterns[random() % 5];
     if (length >= pattern.size() && random() % 2 == 0)
       text.replace(random() % (length - pattern.size() + 1), pattern.size(), pattern);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "reference/literal_scan.h"
-#include "text/bytes/portable/words.h"
 #include "text/by_rule.h"
+#include "text/bytes/portable/words.h"
 #include "text/texts.h"
 
 namespace {

@@ -51,8 +51,7 @@ inline size_t plain_first(std::string_view text, std::string_view pattern, size_
   return std::string_view::npos;
 }
 
-inline size_t plain_last(std::string_view text, std::string_view pattern, size_t low,
-                         size_t high) {
+inline size_t plain_last(std::string_view text, std::string_view pattern, size_t low, size_t high) {
   if (pattern.size() > text.size()) return std::string_view::npos;
   for (size_t at = std::min(high, text.size() - pattern.size()) + 1; at-- > low;)
     if (text.substr(at, pattern.size()) == pattern) return at;

@@ -7,8 +7,8 @@
 
 #include "convert/page_buffer.h"
 #include "convert/report_entry.h"
-#include "text/memo/clean_span.h"
 #include "text/bytes/path.h"
+#include "text/memo/clean_span.h"
 
 // Where one search of the entry chain last started and what it found, as
 // 0-based places of the page, -1 for nothing. The anchors of a page come in

@@ -59,7 +59,8 @@ BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, int length) 
 // by its first two together where it has two: where the first byte is
 // common on a page ('<', '"') the pair is rare.
 template <class Block>
-BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, const char* pattern, int length) {
+BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, const char* pattern,
+                                 int length) {
   const typename Block::Vector first = Block::splat(pattern[0]);
   if (length == 1) {
     for (int64_t at = from; at < size; at += Block::kBytes) {
@@ -87,7 +88,8 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, c
 // at from `high` down, so a near one is found fast. The first block may
 // begin before `low`, down to a block before the page.
 template <class Block>
-BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high, const char* pattern, int length) {
+BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high, const char* pattern,
+                                int length) {
   const typename Block::Vector first = Block::splat(pattern[0]);
   const typename Block::Vector second = Block::splat(length > 1 ? pattern[1] : pattern[0]);
   for (int64_t end = high + 1; end > low; end -= Block::kBytes) {
@@ -107,8 +109,8 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high, con
 
 // first_of through what the same search found last (see CarriedFind).
 template <class Block>
-BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from, const char* pattern,
-                 int length) {
+BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from,
+                                 const char* pattern, int length) {
   if (from >= carried.start && (carried.found == kNothing || from <= carried.found))
     return carried.found;
   carried.start = from;
@@ -139,7 +141,8 @@ BERICHTE_INLINE int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int6
         break;
       }
     }
-    typename Block::Mask tags = Block::find(bytes, opens) & Block::find(Block::load(page + at + 3), gs);
+    typename Block::Mask tags =
+        Block::find(bytes, opens) & Block::find(Block::load(page + at + 3), gs);
     if (anchor != kNothing) tags &= Block::before(static_cast<int>(anchor - at));
     while (tags != 0) {
       const int index = Block::last(tags);
@@ -305,7 +308,7 @@ constexpr int64_t kResumeAfterLinkQuote = 5;
 template <class Block>
 int32_t table_marker_on(const PageScan& scan) {
   const int64_t marker = first_of<Block>(scan.page, scan.size, 0, kTableMarker.data(),
-                                        static_cast<int>(kTableMarker.size()));
+                                         static_cast<int>(kTableMarker.size()));
   return static_cast<int32_t>(marker + 1);
 }
 
@@ -362,7 +365,8 @@ const EntryFields* next_entry_on(PageScan& scan) {
   int64_t tag_end = kNothing, end_tag = kNothing;
   if (tag != kNothing) tag_end = carry_on<Block>(scan.link_tag_end, scan, tag + 1, ">", 1);
   if (tag_end != kNothing)
-    end_tag = carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
+    end_tag =
+        carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
   if (end_tag == kNothing) {
     forget_held(scan.title);
     entry.title = put_empty(record);

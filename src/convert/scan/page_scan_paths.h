@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "convert/scan/page_scan.h"
-#include "text/memo/clean_span.h"
 #include "text/bytes/x86/kernels.h"
+#include "text/memo/clean_span.h"
 
 // The page scan once for each path, each in a file of its own: next_entry
 // chooses one by the scan's path. Each answers as next_entry does.

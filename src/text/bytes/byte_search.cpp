@@ -16,27 +16,51 @@ namespace {
 // it with one does.
 struct PortableLoops {
   static constexpr int kFalseStartsBeforePairs = 8;
-  static const char* first_byte(const char* b, const char* e, char x) { return portable::first_byte(b, e, x); }
-  static const char* first_pair(const char* b, const char* e, char x, char y) { return portable::first_pair(b, e, x, y); }
-  static const char* last_byte(const char* b, const char* e, char x) { return portable::last_byte(b, e, x); }
-  static const char* last_pair(const char* b, const char* e, char x, char y) { return portable::last_pair(b, e, x, y); }
+  static const char* first_byte(const char* b, const char* e, char x) {
+    return portable::first_byte(b, e, x);
+  }
+  static const char* first_pair(const char* b, const char* e, char x, char y) {
+    return portable::first_pair(b, e, x, y);
+  }
+  static const char* last_byte(const char* b, const char* e, char x) {
+    return portable::last_byte(b, e, x);
+  }
+  static const char* last_pair(const char* b, const char* e, char x, char y) {
+    return portable::last_pair(b, e, x, y);
+  }
 };
 
 #if BERICHTE_X86_VECTORS
 struct Sse2Loops {
   static constexpr int kFalseStartsBeforePairs = 0;
-  static const char* first_byte(const char* b, const char* e, char x) { return sse2::first_byte(b, e, x); }
-  static const char* first_pair(const char* b, const char* e, char x, char y) { return sse2::first_pair(b, e, x, y); }
-  static const char* last_byte(const char* b, const char* e, char x) { return sse2::last_byte(b, e, x); }
-  static const char* last_pair(const char* b, const char* e, char x, char y) { return sse2::last_pair(b, e, x, y); }
+  static const char* first_byte(const char* b, const char* e, char x) {
+    return sse2::first_byte(b, e, x);
+  }
+  static const char* first_pair(const char* b, const char* e, char x, char y) {
+    return sse2::first_pair(b, e, x, y);
+  }
+  static const char* last_byte(const char* b, const char* e, char x) {
+    return sse2::last_byte(b, e, x);
+  }
+  static const char* last_pair(const char* b, const char* e, char x, char y) {
+    return sse2::last_pair(b, e, x, y);
+  }
 };
 
 struct Avx2Loops {
   static constexpr int kFalseStartsBeforePairs = 0;
-  static const char* first_byte(const char* b, const char* e, char x) { return avx2::first_byte(b, e, x); }
-  static const char* first_pair(const char* b, const char* e, char x, char y) { return avx2::first_pair(b, e, x, y); }
-  static const char* last_byte(const char* b, const char* e, char x) { return avx2::last_byte(b, e, x); }
-  static const char* last_pair(const char* b, const char* e, char x, char y) { return avx2::last_pair(b, e, x, y); }
+  static const char* first_byte(const char* b, const char* e, char x) {
+    return avx2::first_byte(b, e, x);
+  }
+  static const char* first_pair(const char* b, const char* e, char x, char y) {
+    return avx2::first_pair(b, e, x, y);
+  }
+  static const char* last_byte(const char* b, const char* e, char x) {
+    return avx2::last_byte(b, e, x);
+  }
+  static const char* last_pair(const char* b, const char* e, char x, char y) {
+    return avx2::last_pair(b, e, x, y);
+  }
 };
 #endif
 

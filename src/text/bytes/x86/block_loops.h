@@ -50,7 +50,8 @@ const char* first_byte_in(const char* begin, const char* end, char byte) {
   const typename Block::Vector wanted = Block::splat(byte);
   const char* at = begin;
   for (; end - at >= W; at += W)
-    if (const uint32_t found = Block::equal(Block::load(at), wanted)) return at + lowest_bit_of(found);
+    if (const uint32_t found = Block::equal(Block::load(at), wanted))
+      return at + lowest_bit_of(found);
   if (at == end) return nullptr;
   const char* const last = end - W;
   const uint32_t found = Block::equal(Block::load(last), wanted) >> (at - last);

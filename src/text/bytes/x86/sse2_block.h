@@ -18,7 +18,9 @@ struct Block16 {
   using Half = void;  // what is left of a range shorter than a block
   static constexpr int kBytes = 16;
 
-  static Vector load(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+  static Vector load(const char* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  }
   static void store(char* at, Vector bytes) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
   }
@@ -33,7 +35,9 @@ struct Block16 {
   static Mask before(int places) { return (uint32_t{1} << places) - 1; }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   // A byte is below a space when taking the smaller of it and 31 leaves it.
-  static Mask below_space(Vector bytes) { return find(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes); }
+  static Mask below_space(Vector bytes) {
+    return find(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
+  }
   static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
 };
 
