@@ -21,36 +21,38 @@ constexpr ptrdiff_t kNearBytes = 16;
 }  // namespace
 
 const char* first_byte(const char* begin, const char* end, char byte) {
-  if (end - begin <= kNearBytes) return first_byte_in<Block32::Half>(begin, end, byte);
-  if (const char* const at = first_byte_in<Block32::Half>(begin, begin + kNearBytes, byte))
+  if (end - begin <= kNearBytes) return first_byte_in<Block32::Sixteen>(begin, end, byte);
+  if (const char* const at = first_byte_in<Block32::Sixteen>(begin, begin + kNearBytes, byte))
     return at;
   return first_byte_in<Block32>(begin + kNearBytes, end, byte);
 }
 
 const char* first_pair(const char* begin, const char* end, char first, char second) {
-  if (end - begin <= kNearBytes) return first_pair_in<Block32::Half>(begin, end, first, second);
-  if (const char* const at = first_pair_in<Block32::Half>(begin, begin + kNearBytes, first, second))
+  if (end - begin <= kNearBytes) return first_pair_in<Block32::Sixteen>(begin, end, first, second);
+  if (const char* const at =
+          first_pair_in<Block32::Sixteen>(begin, begin + kNearBytes, first, second))
     return at;
   return first_pair_in<Block32>(begin + kNearBytes, end, first, second);
 }
 
 const char* last_byte(const char* begin, const char* end, char byte) {
-  if (end - begin <= kNearBytes) return last_byte_in<Block32::Half>(begin, end, byte);
-  if (const char* const at = last_byte_in<Block32::Half>(end - kNearBytes, end, byte)) return at;
+  if (end - begin <= kNearBytes) return last_byte_in<Block32::Sixteen>(begin, end, byte);
+  if (const char* const at = last_byte_in<Block32::Sixteen>(end - kNearBytes, end, byte)) return at;
   return last_byte_in<Block32>(begin, end - kNearBytes, byte);
 }
 
 const char* last_pair(const char* begin, const char* end, char first, char second) {
-  if (end - begin <= kNearBytes) return last_pair_in<Block32::Half>(begin, end, first, second);
-  if (const char* const at = last_pair_in<Block32::Half>(end - kNearBytes, end, first, second))
+  if (end - begin <= kNearBytes) return last_pair_in<Block32::Sixteen>(begin, end, first, second);
+  if (const char* const at = last_pair_in<Block32::Sixteen>(end - kNearBytes, end, first, second))
     return at;
   return last_pair_in<Block32>(begin, end - kNearBytes, first, second);
 }
 
 size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out) {
   if (to - at < 2 * kNearBytes)
-    return kept_run_in<Block32::Half>(at, to, after_space, drop_tags, out);
-  const size_t near = kept_run_in<Block32::Half>(at, at + kNearBytes, after_space, drop_tags, out);
+    return kept_run_in<Block32::Sixteen>(at, to, after_space, drop_tags, out);
+  const size_t near =
+      kept_run_in<Block32::Sixteen>(at, at + kNearBytes, after_space, drop_tags, out);
   if (near < static_cast<size_t>(kNearBytes)) return near;
   return near + kept_run_in<Block32>(at + near, to, at[near - 1] == ' ', drop_tags,
                                      out ? out + near : nullptr);

@@ -17,8 +17,10 @@ struct Block32 {
   using Vector = __m256i;
   using Mask = uint32_t;
   // What is left of a range shorter than a block: sixteen bytes, as a type
-  // of its own, so that its code here is told from the SSE2 path's.
-  struct Half : Block16 {};
+  // of its own, so that its code here is told from the SSE2 path's. (Not
+  // named Narrow: a class's own name would stand for it inside it.)
+  struct Sixteen : Block16 {};
+  using Narrow = Sixteen;
   static constexpr int kBytes = 32;
 
   static Vector load(const char* at) {

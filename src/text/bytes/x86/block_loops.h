@@ -4,7 +4,7 @@
 // The loops of kernels.h, written once over the width of a block (see
 // sse2_block.h and avx2_block.h), for ranges of any length: each looks at
 // whole blocks from one end and finishes with one block that overlaps the
-// last, or with the narrower `Half` block, or byte by byte, and reads no
+// last, or with the narrower `Narrow` block, or byte by byte, and reads no
 // byte outside the range it is given. Included only by the file of each
 // path; everything here has internal linkage, so that the AVX2 file's copy
 // never stands in for the SSE2 one.
@@ -21,7 +21,7 @@ namespace {
 uint32_t low_bits(ptrdiff_t count) { return (uint32_t{1} << count) - 1; }
 
 template <class Block>
-constexpr bool kHasHalf = !std::is_void_v<typename Block::Half>;
+constexpr bool kHasNarrow = !std::is_void_v<typename Block::Narrow>;
 
 // The places from `at` of a block where `first` is followed by `second`;
 // the byte after the block must be readable.
@@ -33,14 +33,14 @@ uint32_t pairs_at(const char* at, typename Block::Vector first, typename Block::
 // The loops look at whole blocks from the front; what is left of a range
 // of at least a block is looked at in one more block that ends at its end
 // and so overlaps the last one, its bytes before `at` masked off. A range
-// shorter than a block goes to the half block, or byte by byte.
+// shorter than a block goes to the narrower block, or byte by byte.
 
 template <class Block>
 const char* first_byte_in(const char* begin, const char* end, char byte) {
   constexpr ptrdiff_t W = Block::kBytes;
   if (end - begin < W) {
-    if constexpr (kHasHalf<Block>) {
-      return first_byte_in<typename Block::Half>(begin, end, byte);
+    if constexpr (kHasNarrow<Block>) {
+      return first_byte_in<typename Block::Narrow>(begin, end, byte);
     } else {
       for (const char* at = begin; at < end; ++at)
         if (*at == byte) return at;
@@ -62,8 +62,8 @@ template <class Block>
 const char* first_pair_in(const char* begin, const char* end, char first, char second) {
   constexpr ptrdiff_t W = Block::kBytes;
   if (end - begin < W) {
-    if constexpr (kHasHalf<Block>) {
-      return first_pair_in<typename Block::Half>(begin, end, first, second);
+    if constexpr (kHasNarrow<Block>) {
+      return first_pair_in<typename Block::Narrow>(begin, end, first, second);
     } else {
       for (const char* at = begin; at < end; ++at)
         if (at[0] == first && at[1] == second) return at;
@@ -85,8 +85,8 @@ template <class Block>
 const char* last_byte_in(const char* begin, const char* end, char byte) {
   constexpr ptrdiff_t W = Block::kBytes;
   if (end - begin < W) {
-    if constexpr (kHasHalf<Block>) {
-      return last_byte_in<typename Block::Half>(begin, end, byte);
+    if constexpr (kHasNarrow<Block>) {
+      return last_byte_in<typename Block::Narrow>(begin, end, byte);
     } else {
       for (const char* at = end; at > begin;)
         if (*--at == byte) return at;
@@ -107,8 +107,8 @@ template <class Block>
 const char* last_pair_in(const char* begin, const char* end, char first, char second) {
   constexpr ptrdiff_t W = Block::kBytes;
   if (end - begin < W) {
-    if constexpr (kHasHalf<Block>) {
-      return last_pair_in<typename Block::Half>(begin, end, first, second);
+    if constexpr (kHasNarrow<Block>) {
+      return last_pair_in<typename Block::Narrow>(begin, end, first, second);
     } else {
       for (const char* at = end; at > begin;) {
         --at;
@@ -147,11 +147,11 @@ size_t kept_run_in(const char* at, const char* to, bool space_before, bool drop_
     if (stop) return static_cast<size_t>(at - from) + lowest_bit_of(stop);
     space_before = (space >> (W - 1)) != 0;
   }
-  if constexpr (kHasHalf<Block>) {
-    if (to - at >= Block::Half::kBytes)
+  if constexpr (kHasNarrow<Block>) {
+    if (to - at >= Block::Narrow::kBytes)
       return static_cast<size_t>(at - from) +
-             kept_run_in<typename Block::Half>(at, to, space_before, drop_tags,
-                                               out ? out + (at - from) : nullptr);
+             kept_run_in<typename Block::Narrow>(at, to, space_before, drop_tags,
+                                                 out ? out + (at - from) : nullptr);
   }
   return static_cast<size_t>(at - from);
 }

@@ -15,7 +15,7 @@ namespace {
 struct Block16 {
   using Vector = __m128i;
   using Mask = uint32_t;
-  using Half = void;  // what is left of a range shorter than a block
+  using Narrow = void;  // what is left of a range shorter than a block
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) {
