@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kQuote = "\"";
 
 // The next anchor search starts six bytes past the closing quote of an
-// entry's link, as the conversion has always done: an anchor that begins
-// in those bytes is passed over. The resume position is the byte before.
+// entry's link: an anchor that begins in those bytes is passed over. The
+// resume position is the byte before.
 constexpr int64_t kResumeAfterLinkQuote = 5;
 
 // The first `pattern` that begins after `position`; 0 when there is no

@@ -54,7 +54,7 @@ Archive small_archive() {
 
 std::string lay_out(const Archive& archive) {
   const std::string work = make_temp_dir();
-  for (const auto& [year, page] : archive.pages) write_file(work + "/" + page_name(year), page);
+  for (const auto& [year, page] : archive.pages) write_file(work + "/" + page_path(year), page);
   return work;
 }
 
@@ -151,7 +151,7 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
         // A page failed: only its year is missing.
         int failed_year = 0;
         for (int year = 2003; year <= 2013; ++year)
-          if (message == "berichte: cannot read " + page_name(year) + reason) failed_year = year;
+          if (message == "berichte: cannot read " + page_path(year) + reason) failed_year = year;
         ASSERT_NE(failed_year, 0) << what << ": " << message;
         std::string expected;
         for (const auto& [year, part] : archive.reports)
@@ -172,7 +172,7 @@ TEST(FaultTest, PageThatIsNotMissingButCannotBeOpenedIsTold) {
                                preload({"BERICHTE_FAULT_FUNCTION=fopen", "BERICHTE_FAULT_CALL=2",
                                         "BERICHTE_FAULT_ERRNO=" + std::to_string(EACCES)}));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Permission denied\n");
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Permission denied\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"), archive.reports.at(2007) + archive.reports.at(2013));
   remove_tree(work);
 }
@@ -192,7 +192,7 @@ TEST(FaultTest, PagesUpToTheLargestPositionAreReadAndLargerOnesRefused) {
   const Archive archive = small_archive();
   for (const auto& page : cases) {
     const std::string work = lay_out(archive);
-    const std::string huge = work + "/" + page_name(2005);
+    const std::string huge = work + "/" + page_path(2005);
     // Sparse: nothing but the entry at its end takes room on the disk.
     write_file(huge, "");
     ASSERT_EQ(truncate(huge.c_str(), page.size - static_cast<int64_t>(entry.size())), 0);
@@ -203,7 +203,7 @@ TEST(FaultTest, PagesUpToTheLargestPositionAreReadAndLargerOnesRefused) {
     const RunResult run = run_in(work, {kTool});
     const bool refused = *page.told != '\0';
     EXPECT_EQ(run.status, refused ? 1 : 0) << page.size;
-    EXPECT_EQ(run.err, refused ? "berichte: cannot read " + page_name(2005) + page.told + "\n" : "")
+    EXPECT_EQ(run.err, refused ? "berichte: cannot read " + page_path(2005) + page.told + "\n" : "")
         << page.size;
     EXPECT_EQ(read_file(work + "/berichte.txt"), archive.reports.at(2003) + page.report +
                                                      archive.reports.at(2007) +
@@ -219,14 +219,14 @@ TEST(FaultTest, PageThatCannotBeGivenMemoryIsRefused) {
 #endif
   const Archive archive = small_archive();
   const std::string work = lay_out(archive);
-  const std::string large = work + "/" + page_name(2005);
+  const std::string large = work + "/" + page_path(2005);
   write_file(large, "");
   ASSERT_EQ(truncate(large.c_str(), int64_t{512} << 20), 0);
   // 256 MiB of address space: enough for the tool, not for the page.
   const RunResult run = run_in(work, {"sh", "-c", "ulimit -v 262144 && exec \"$0\"", kTool});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "berichte: cannot read " + page_name(2005) + ": not enough memory for the page\n");
+            "berichte: cannot read " + page_path(2005) + ": not enough memory for the page\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             archive.reports.at(2003) + archive.reports.at(2007) + archive.reports.at(2013));
   remove_tree(work);

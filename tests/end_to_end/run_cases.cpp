@@ -33,9 +33,9 @@ std::string many_rows(int count) {
 
 }  // namespace
 
-std::string page_file_name(int year) { return "akt" + std::to_string(year) + ".htm"; }
+std::string page_name(int year) { return "akt" + std::to_string(year) + ".htm"; }
 
-std::string page_name(int year) { return kSiteFolder + page_file_name(year); }
+std::string page_path(int year) { return kSiteFolder + page_name(year); }
 
 std::vector<RunCase> run_cases() {
   return {
@@ -64,7 +64,7 @@ std::vector<RunCase> run_cases() {
           .page(2005, kPage2005)
           .folder_as_page(2004)
           .expect_report(kReport2003 + kReport2005)
-          .expect_failure(page_name(2004)),
+          .expect_failure(page_path(2004)),
       RunCase("ReportCannotBeCreated")
           .page(2003, kPage2003)
           .with(Before::kReportIsFolder)
@@ -81,7 +81,7 @@ std::vector<RunCase> run_cases() {
 }
 
 void check_run(const RunCase& c, const Host& host, const std::string& work) {
-  auto page_file = [&](int year) { return host.page_folder + page_file_name(year); };
+  auto page_file = [&](int year) { return host.page_folder + page_name(year); };
   for (const auto& [year, bytes] : c.pages) write_file(page_file(year), bytes);
   for (const int year : c.page_folders) ASSERT_EQ(mkdir(page_file(year).c_str(), 0755), 0);
   const std::string report = work + "/berichte.txt";

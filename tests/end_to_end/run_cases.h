@@ -14,10 +14,10 @@
 inline const std::string kSiteFolder = "E:\\Downloads\\Pelmora\\htdocs\\";
 
 // The file name of a yearly page, as in "akt2003.htm".
-std::string page_file_name(int year);
+std::string page_name(int year);
 
 // The site path of a yearly page, as the tool opens it.
-std::string page_name(int year);
+std::string page_path(int year);
 
 enum class Before { kNoReport, kOldReport, kReportIsFolder, kReportOnFullDisk };
 

@@ -58,14 +58,14 @@ TEST(RunTest, UnreadablePageIsReported) {
   if (root) {
     ASSERT_EQ(chmod(work.c_str(), 0777), 0);
   }
-  const std::string page = work + "/" + page_name(2003);
+  const std::string page = work + "/" + page_path(2003);
   write_file(page, kPage2003);
   ASSERT_EQ(chmod(page.c_str(), 0), 0);
 
   const RunResult run = run_in(work, command);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Permission denied\n");
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Permission denied\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"), "");
   remove_tree(work);
   if (root) remove_tree(tool_copy);
@@ -74,10 +74,10 @@ TEST(RunTest, UnreadablePageIsReported) {
 TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
   // ext4 tells a folder opened as a file an end far beyond 2 GiB.
   const std::string work = make_temp_dir();
-  ASSERT_EQ(mkdir((work + "/" + page_name(2003)).c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((work + "/" + page_path(2003)).c_str(), 0755), 0);
   const RunResult run = run_in(work, {BERICHTE_EXE});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_name(2003) + ": Is a directory\n");
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Is a directory\n");
   remove_tree(work);
 }
 
@@ -112,7 +112,7 @@ TEST(RunTest, MemoryStaysNearThePageWhateverItsFieldsSpan) {
   };
   for (const auto& shape : cases) {
     const std::string work = make_temp_dir();
-    write_file(work + "/" + page_name(2003), shape.page);
+    write_file(work + "/" + page_path(2003), shape.page);
     const std::string limit_kib = std::to_string((shape.page.size() >> 10) + (16 << 10));
     const RunResult run =
         run_in(work, {"sh", "-c", "ulimit -v " + limit_kib + " && exec \"$0\"", BERICHTE_EXE});
@@ -135,7 +135,7 @@ TEST(RunTest, LongFieldIsLetGoOfByTheNextEntry) {
   const std::string page = "table<td>" + date + ".2003</td><a href=\"x\">t</a>" +
                            "<td>1.1.2003</td><a href=\"y\">u</a><td>2.2.2003</td><a href=\"z\">" +
                            title + "</a>";
-  write_file(work + "/" + page_name(2003), page);
+  write_file(work + "/" + page_path(2003), page);
   const std::string limit_kib = std::to_string((page.size() >> 10) + (46 << 10));
   const RunResult run =
       run_in(work, {"sh", "-c", "ulimit -v " + limit_kib + " && exec \"$0\"", BERICHTE_EXE});
@@ -155,14 +155,14 @@ TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {
 #endif
   const std::string work = make_temp_dir();
   const std::string first = "table<td>01.01.2003</td><a href=\"a\">A</a>";
-  write_file(work + "/" + page_name(2003),
+  write_file(work + "/" + page_path(2003),
              first + "<td>" + std::string(16 << 20, 'x') + ".2003</td><a href=\"b\">B</a>");
-  write_file(work + "/" + page_name(2004), "table<td>02.02.2004</td><a href=\"c\">C</a>");
+  write_file(work + "/" + page_path(2004), "table<td>02.02.2004</td><a href=\"c\">C</a>");
   const RunResult run = run_in(
       work,
       {"sh", "-c", "ulimit -v " + std::to_string(24 << 10) + " && exec \"$0\"", BERICHTE_EXE});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot convert " + page_name(2003) +
+  EXPECT_EQ(run.err, "berichte: cannot convert " + page_path(2003) +
                          ": not enough memory for its entries\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             "01.01.2003\r\nA\r\na\r\n\r\n02.02.2004\r\nC\r\nc\r\n\r\n");

@@ -122,7 +122,7 @@ std::string field_text(std::mt19937& random, size_t length) {
 
 // Spans of every offset and length, so that each planted byte, and each
 // pair of spaces across the edge of a block, falls at every place of one.
-TEST(BytePathsTest, NormalisingAnswersAsTheRuleAtEveryPlaceOfABlock) {
+TEST(BytePathsTest, CleaningAnswersAsTheRuleAtEveryPlaceOfABlock) {
   std::mt19937 random(2005);
   for (int round = 0; round < 3; ++round) {
     for (size_t length = 0; length <= kLongest; ++length) {

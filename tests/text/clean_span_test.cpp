@@ -21,7 +21,7 @@ std::string expected_field(SpanBytes kind, const std::string& text, size_t begin
 // span afresh: for spans that move forward, as the page scan makes them,
 // with tails, extensions and long texts that make the memo drop its front,
 // and for spans in any order.
-TEST(CleanSpanTest, AnswersAsNormalisingEachSpanAfresh) {
+TEST(CleanSpanTest, AnswersAsCleaningEachSpanAfresh) {
   std::mt19937 random(2003);
   const std::string alphabet(" \t\n\r\0a<>", 8);
   for (int round = 0; round < 3000; ++round) {

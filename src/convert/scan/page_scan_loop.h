@@ -264,7 +264,7 @@ BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
 // The page's bytes [begin, end) normalised into the record, or through
 // `memo` when they are many.
 template <class Block, bool kDropTags>
-BERICHTE_INLINE std::string_view put_normalised(PageScan& scan, RecordOut& record,
+BERICHTE_INLINE std::string_view put_cleaned(PageScan& scan, RecordOut& record,
                                                 CleanSpanMemo& memo, int64_t begin, int64_t end) {
   if (end - begin > kDirectFieldBytes) {
     record.whole = false;
@@ -354,7 +354,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
   if (gt != kNothing) scan.date_begin = gt;
   scan.date_begin_low = anchor + 1;
   const int64_t date_end = carry_on<Block>(scan.date_end, scan, anchor, "<", 1);
-  entry.date = put_normalised<Block, false>(scan, record, scan.date, scan.date_begin + 1,
+  entry.date = put_cleaned<Block, false>(scan, record, scan.date, scan.date_begin + 1,
                                             date_end == kNothing ? scan.size : date_end);
 
   // The title: the visible text of the "<a " after the date run up to its
@@ -376,7 +376,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
     record.whole = false;
     entry.title = clean_long_field(scan.title, SpanBytes::kOutsideTags, scan, tag, end_tag);
   } else if (tag_end < end_tag) {
-    entry.title = put_normalised<Block, true>(scan, record, scan.title, tag_end + 1, end_tag);
+    entry.title = put_cleaned<Block, true>(scan, record, scan.title, tag_end + 1, end_tag);
   } else {
     forget_held(scan.title);
     entry.title = put_empty(record);  // the "</a>" stands inside the tag
@@ -403,7 +403,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
     entry.image = put_empty(record);
   } else {
     entry.image =
-        put_normalised<Block, false>(scan, record, scan.image, image_open + 1, image_close);
+        put_cleaned<Block, false>(scan, record, scan.image, image_open + 1, image_close);
   }
   entry.record = record.whole ? std::string_view(scan.record.get(),
                                                  static_cast<size_t>(record.at - scan.record.get()))
