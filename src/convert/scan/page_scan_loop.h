@@ -264,8 +264,8 @@ BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
 // The page's bytes [begin, end) normalised into the record, or through
 // `memo` when they are many.
 template <class Block, bool kDropTags>
-BERICHTE_INLINE std::string_view put_cleaned(PageScan& scan, RecordOut& record,
-                                                CleanSpanMemo& memo, int64_t begin, int64_t end) {
+BERICHTE_INLINE std::string_view put_cleaned(PageScan& scan, RecordOut& record, CleanSpanMemo& memo,
+                                             int64_t begin, int64_t end) {
   if (end - begin > kDirectFieldBytes) {
     record.whole = false;
     return clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, scan,
@@ -355,7 +355,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
   scan.date_begin_low = anchor + 1;
   const int64_t date_end = carry_on<Block>(scan.date_end, scan, anchor, "<", 1);
   entry.date = put_cleaned<Block, false>(scan, record, scan.date, scan.date_begin + 1,
-                                            date_end == kNothing ? scan.size : date_end);
+                                         date_end == kNothing ? scan.size : date_end);
 
   // The title: the visible text of the "<a " after the date run up to its
   // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
@@ -402,8 +402,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
     forget_held(scan.image);
     entry.image = put_empty(record);
   } else {
-    entry.image =
-        put_cleaned<Block, false>(scan, record, scan.image, image_open + 1, image_close);
+    entry.image = put_cleaned<Block, false>(scan, record, scan.image, image_open + 1, image_close);
   }
   entry.record = record.whole ? std::string_view(scan.record.get(),
                                                  static_cast<size_t>(record.at - scan.record.get()))
