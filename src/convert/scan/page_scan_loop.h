@@ -67,7 +67,7 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, c
       for (typename Block::Mask found = Block::find(Block::load(page + at), first); found != 0;
            found = Block::without_first(found)) {
         const int64_t place = at + Block::first(found);
-        if (page[place] == pattern[0]) return place;
+        if (Block::kExact || page[place] == pattern[0]) return place;
       }
     }
     return kNothing;
@@ -78,7 +78,10 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, c
                                       Block::find(Block::load(page + at + 1), second);
          found != 0; found = Block::without_first(found)) {
       const int64_t place = at + Block::first(found);
-      if (stands_at(page + place, pattern, length)) return place;
+      // An exact mask has matched the first two bytes already.
+      if (Block::kExact ? stands_at(page + place + 2, pattern + 2, length - 2)
+                        : stands_at(page + place, pattern, length))
+        return place;
     }
   }
   return kNothing;

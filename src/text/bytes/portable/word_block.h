@@ -11,6 +11,7 @@
 //
 // Every block type gives the same operations:
 //   kBytes             how many bytes a block holds
+//   kExact             whether find flags only the places that match
 //   load, splat        a block from memory, a block of one byte
 //   find               the places where a block's bytes equal another's,
 //                      as a mask that may flag more places than match
@@ -28,6 +29,7 @@ namespace {
 struct WordBlock {
   using Vector = uint64_t;
   using Mask = uint64_t;  // 0x80 in each flagged byte
+  static constexpr bool kExact = false;  // whether find flags only the places that match
   static constexpr int kBytes = 8;
   static constexpr uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fu;
   static constexpr uint64_t kEveryByte = 0x0101010101010101u;

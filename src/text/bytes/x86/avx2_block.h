@@ -21,6 +21,7 @@ struct Block32 {
   // named Narrow: a class's own name would stand for it inside it.)
   struct Sixteen : Block16 {};
   using Narrow = Sixteen;
+  static constexpr bool kExact = true;
   static constexpr int kBytes = 32;
 
   static Vector load(const char* at) {
