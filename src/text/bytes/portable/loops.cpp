@@ -12,10 +12,6 @@ namespace {
 // Whether one of the eight bytes of `word` is zero.
 bool has_zero_byte(uint64_t word) { return has_byte_below(word, 1); }
 
-// 0x80 in the bytes of `word` that are zero, and maybe in some bytes above
-// a zero one: never missing one, which is all a filter needs.
-uint64_t zero_bytes_or_more(uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
-
 // Whether `first` followed by `second` may begin at one of the eight places
 // from `at`; `at + 8` must be readable.
 bool may_hold_pair(const char* at, uint64_t firsts, uint64_t seconds) {

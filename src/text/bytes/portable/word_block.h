@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "text/bytes/bit_index.h"
+#include "text/bytes/portable/words.h"
 
 // Eight bytes at a time in one 64-bit word, in plain C++ for every
 // processor: the block of the portable page scan.
@@ -31,37 +32,20 @@ struct WordBlock {
   using Mask = uint64_t;                 // 0x80 in each flagged byte
   static constexpr bool kExact = false;  // whether find flags only the places that match
   static constexpr int kBytes = 8;
-  static constexpr uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fu;
-  static constexpr uint64_t kEveryByte = 0x0101010101010101u;
-  static constexpr uint64_t kHighBits = 0x8080808080808080u;
 
-  static Vector load(const char* at) {
-    uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-  }
+  static Vector load(const char* at) { return load_word(at); }
   static void store(char* at, Vector bytes) { std::memcpy(at, &bytes, sizeof bytes); }
-  static Vector splat(char byte) { return kEveryByte * static_cast<unsigned char>(byte); }
-  // A zero byte of the difference flags a place; the borrow may flag some
-  // places above it as well.
-  static Mask find(Vector bytes, Vector wanted) {
-    const uint64_t difference = bytes ^ wanted;
-    return (difference - kEveryByte) & ~difference & kHighBits;
-  }
+  static Vector splat(char byte) { return spread_byte(static_cast<unsigned char>(byte)); }
+  static Mask find(Vector bytes, Vector wanted) { return zero_bytes_or_more(bytes ^ wanted); }
   static int first(Mask mask) { return lowest_bit_of(mask) >> 3; }
   static int last(Mask mask) { return highest_bit_of(mask) >> 3; }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }
   static Mask before(int places) { return (uint64_t{1} << (8 * places)) - 1; }
-  // The exact test keeps the carries inside each byte; the multiplication
-  // gathers the eight flags into the low byte's bits.
+  // The multiplication gathers the eight exact flags into the low byte's bits.
   static uint64_t bits(Vector bytes, Vector wanted) {
-    const uint64_t difference = bytes ^ wanted;
-    const uint64_t zeros = ~(((difference & kLowBits) + kLowBits) | difference | kLowBits);
-    return ((zeros >> 7) * 0x0102040810204080u) >> 56;
+    return ((zero_bytes(bytes ^ wanted) >> 7) * 0x0102040810204080u) >> 56;
   }
-  static bool any_below_space(Vector bytes) {
-    return ((bytes - splat(' ')) & ~bytes & kHighBits) != 0;
-  }
+  static bool any_below_space(Vector bytes) { return has_byte_below(bytes, ' '); }
 };
 
 }  // namespace

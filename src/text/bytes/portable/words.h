@@ -27,6 +27,13 @@ inline bool has_byte_below(uint64_t word, unsigned char limit) {
   return ((word - spread_byte(limit)) & ~word & kHighBits) != 0;
 }
 
+// 0x80 in the bytes of `word` that are zero, and maybe in some bytes above
+// a zero one, where the borrow runs on: never missing one, which is all a
+// filter needs.
+inline uint64_t zero_bytes_or_more(uint64_t word) {
+  return (word - kEveryByte) & ~word & kHighBits;
+}
+
 // 0x80 in each byte of `word` that is zero, 0 in the others.
 inline uint64_t zero_bytes(uint64_t word) {
   constexpr uint64_t kLowBits = ~kHighBits;
