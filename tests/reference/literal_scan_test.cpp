@@ -146,7 +146,7 @@ TEST(LiteralScanTest, PagesThatEndInAField) {
 // length around that bound, in white space and tags that the normaliser
 // must drop at any place of a block.
 TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
-  const auto row = [](size_t image, size_t date, size_t title) {
+  const auto row = [](size_t image, size_t date, size_t title, size_t link = 5) {
     std::string spaced_image(image, 'p');
     for (size_t at = 3; at < image; at += 7) spaced_image[at] = at % 2 ? ' ' : '\t';
     std::string spaced_date = "  1.1.2003";
@@ -155,7 +155,8 @@ TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
     while (spaced_title.size() < title)
       spaced_title += spaced_title.size() % 3 ? "Wort  <b>fett</b>\r\n  " : "a > b<br> ";
     return "<tr><td><img src=\"" + spaced_image + "\"></td><td>" + spaced_date +
-           "</td><td><a href=\"b.htm\" t=\"x\">" + spaced_title + "</a></td></tr>\n";
+           "</td><td><a href=\"" + std::string(link, 'l') + "\" t=\"x\">" + spaced_title +
+           "</a></td></tr>\n";
   };
   for (size_t shift = 0; shift <= 64; ++shift) {
     const std::string page = std::string(shift, ' ') + "<table>" + row(20, 12, 40) +
@@ -174,6 +175,8 @@ TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
                      2003);
     expect_same_scan("title of " + lengths, "<table>" + row(5, 12, length) + row(5, 12, length),
                      2003);
+    expect_same_scan("link of " + lengths,
+                     "<table>" + row(5, 12, 20, length) + row(5, 12, 20, length), 2003);
   }
 }
 
