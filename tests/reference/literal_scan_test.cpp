@@ -177,6 +177,12 @@ TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
                      2003);
     expect_same_scan("link of " + lengths,
                      "<table>" + row(5, 12, 20, length) + row(5, 12, 20, length), 2003);
+    // A tag without a quote takes the first quoted value after it, so that
+    // a short title comes with a long link.
+    expect_same_scan(
+        "link of " + lengths + " after its title",
+        "<table><td>1.1.2003</td><a >T</a>\"" + std::string(length, 'l') + "\"" + row(5, 12, 20),
+        2003);
   }
 }
 
