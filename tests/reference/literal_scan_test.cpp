@@ -159,10 +159,13 @@ TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
            "</a></td></tr>\n";
   };
   for (size_t shift = 0; shift <= 64; ++shift) {
-    // The third row's picture stands right behind its anchor, where the sweep
-    // must not take it for the anchor's own.
+    // The searches after a link start behind its quote: the gap behind the
+    // second row's link puts the third row at every place of the sweep's
+    // blocks too. Its picture stands right behind its anchor, where the
+    // sweep must not take it for the anchor's own.
     const std::string page = std::string(shift, ' ') + "<table>" + row(20, 12, 40) +
                              "<tr><td>2.2.2003</td><a href=\"c\">kurz</a>" +
+                             std::string(shift, '-') +
                              "<td>3.3.2003<img src=\"q\"></td><a href=\"d\">D</a>" + row(3, 30, 2);
     expect_same_scan("rows shifted by " + std::to_string(shift), page, 2003);
     // The same page ending at every byte of its last row.
