@@ -105,6 +105,16 @@ TEST(PageScanTest, CarriedSearchesGiveTheEntriesOfFreshOnes) {
       "<table><td>1.1.2003</td><a href=\"a\">x 2.2.2003 <a href=\"b\">3.3.2003</a>\"",
       "<table><img src=\"a\"><img src=\"b><td>1.1.2003 2.2.2003</td><a href=\"c",
       "<table>>1.1.2003>2.2.2003<<a <a \"\" 3.3.2003</a>",
+      // A '<' with a 'g' three bytes on that is no picture, before the anchor;
+      // an italic tag where the search back for one looks.
+      "<table><td><img src=\"a\"><svg src=\"b\"></svg>1.1.2003</td><a href=\"x\"><i>T</i></a>"
+      "<td>2.2.2003</td>",
+      // Pictures only the search back from the next anchor sees: right behind
+      // a date, and five bytes behind a link's closing quote.
+      "<table><td>1.1.2003<img src=\"p\"><a href=\"x\">T</a>2.2.2003</td>"
+      "<a href=\"y\"><b><img src=\"q\"></b></a><td>3.3.2003</td>",
+      // A row whose picture has no source after a row whose picture has one.
+      "<table><img src=\"a\"><td>1.1.2003</td><a href=\"x\">T</a><img><td>2.2.2003</td>",
   };
   for (const std::string& page : pages) expect_same_as_fresh_extraction(page, 2003);
 }

@@ -46,6 +46,12 @@ std::vector<RunCase> run_cases() {
           .page(2003, kPage2003)
           .page(2013, "<table><td>9.9.2013</td>")
           .expect_report(kReport2003 + kReport2005 + "9.9.2013\r\n\r\n\r\n\r\n"),
+      // A page that ends in its date, read into the storage of a longer one:
+      // the longer page's bytes behind it are no part of it.
+      RunCase("ShorterPageAfterALongerOne")
+          .page(2003, "<table><td>11.1.2003</td><td><a href=\"a.htm\">Lauf</a></td>")
+          .page(2004, "<table><td>4.4.2004")
+          .expect_report("11.1.2003\r\nLauf\r\na.htm\r\n\r\n4.4.2004\r\n\r\n\r\n\r\n"),
       RunCase("PagesOutsideTheYearsAreIgnored")
           .page(2002, kPage2003)
           .page(2014, kPage2003)

@@ -91,9 +91,13 @@ TEST(LiteralScanTest, FieldsThatShareBytesAtTheirEdges) {
       // Date runs that begin at one '>' and end at several '<', and the reverse.
       "<table>> \t.2003 <x .2003\r\n< .2003  <",
       "<table>\r\n .2003 > .2003  > \0.2003\0 \0<"s,
+      // A '>' followed by '?', which the portable search for '>' flags as well.
+      "<table><tr><td>?1.1.2003</td>",
       // Tails of one title cut inside a run of spaces, after a break, at a tag.
       "<table><a \"1\">  .2003 <a \"2\"> \r\n .2003\t<a \"3\"><b> x  </b>.2003 <a \"4\">\0 \0</a>"s,
       "<table>.2003<a x=\"\"><a y=\"\">  z  <a q=\"\"> .2003</a> .2003<a \"\">  </a>",
+      // A link tag that runs into its own "</a>": no title, not the text up to the next.
+      "<table>.2003<a </a> x</a>",
       // A picture source shared by rows, then one that ends in NULs and spaces.
       "<img src=\" a  b \"><table>.2003<.2003<<img src=\"\0 \0 \">.2003<.2003<"s,
   };
