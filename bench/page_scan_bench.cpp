@@ -3,7 +3,7 @@
 // capitals (where every search for a tag runs without finding one); and of
 // the scan with the report on pages whose entries share one field's bytes,
 // in sizes of 1, 2 and 4 MiB, where the rate must not fall as pages grow.
-// Each runs on every path of vector_path.h that this processor has.
+// Each runs on every path of text/bytes/path.h that this processor has.
 
 #include <benchmark/benchmark.h>
 

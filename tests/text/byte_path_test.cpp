@@ -12,7 +12,7 @@ constexpr BytePath kEveryPath[] = {BytePath::kPortable, BytePath::kSse2, BytePat
 
 // Each suite must run on the path it asked for: were the choice to keep the
 // widest path, every suite would pass on that one alone.
-TEST(VectorPathTest, SuiteRunsOnThePathItAskedFor) {
+TEST(BytePathTest, SuiteRunsOnThePathItAskedFor) {
   const char* const wanted = std::getenv("BERICHTE_BYTE_PATH");
   if (wanted == nullptr || *wanted == '\0') {
     GTEST_SKIP() << "BERICHTE_BYTE_PATH names no path: this run takes the widest";
@@ -20,7 +20,7 @@ TEST(VectorPathTest, SuiteRunsOnThePathItAskedFor) {
   EXPECT_STREQ(byte_path_name(byte_path()), wanted);
 }
 
-TEST(VectorPathTest, ChosenPathIsThePathInUse) {
+TEST(BytePathTest, ChosenPathIsThePathInUse) {
   const BytePath before = byte_path();
   EXPECT_TRUE(byte_path_supported(BytePath::kPortable));
   EXPECT_EQ(byte_path_supported(BytePath::kSse2), BERICHTE_X86_VECTORS != 0);

@@ -189,7 +189,7 @@ BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t va
 
 // Normalises the page's bytes [begin, end) into `out`, which has room for
 // them and a block more, and answers how many it kept; the same bytes as
-// the rule of normaliser.h and the trim give, a block at a time:
+// the rule of text/clean_rule.h and the trim give, a block at a time:
 // - deleted: line feeds, carriage returns, tabs and, with kDropTags, the
 //   places of tag_places, which starts outside a tag;
 // - of the bytes left, a space is kept only when the last byte kept before
