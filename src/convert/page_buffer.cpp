@@ -50,8 +50,7 @@ void reserve_page(PageBuffer& page, size_t bytes) {
 }
 
 void seal_page(PageBuffer& page) {
-  if (!page.storage) reserve_page(page, 0);
-  std::memset(page.data() + page.size, 0, kPagePadding);
+  if (page.storage) std::memset(page.data() + page.size, 0, kPagePadding);
 }
 
 PageBuffer page_buffer_of(std::string_view text) {

@@ -32,15 +32,25 @@ struct PageBuffer {
 
   char* data() { return storage.get() + kPagePadding; }
   const char* data() const { return storage.get() + kPagePadding; }
-  // The page, with the paddings readable around it once sealed.
-  std::string_view text() const { return {storage ? data() : "", size}; }
+  // The page, with the paddings readable around it once sealed. An empty
+  // page is always the one below, sealed, whatever storage there is.
+  std::string_view text() const;
 };
+
+// Zero bytes around no page at all: what an empty page's text points into.
+inline constexpr char kEmptyPage[2 * kPagePadding] = {};
+
+inline std::string_view PageBuffer::text() const {
+  return size == 0 ? std::string_view(kEmptyPage + kPagePadding, 0)
+                   : std::string_view(data(), size);
+}
 
 // Makes room for at least `bytes` bytes of page, keeping the first `size`;
 // throws std::bad_alloc. The front padding is zero afterwards.
 void reserve_page(PageBuffer& page, size_t bytes);
 
-// Zeroes the padding behind the page's last byte, once the page is read.
+// Zeroes the padding behind the page's last byte, once the page is read;
+// never allocates.
 void seal_page(PageBuffer& page);
 
 // A sealed copy of `text`, for scanning pages that were not read from a file.

@@ -84,11 +84,5 @@ void read_page(const std::string& path, PageFile& page) {
   std::fclose(file);
   page.status = page.error.empty() ? PageFile::kRead : PageFile::kFailed;
   if (page.status == PageFile::kFailed) page.buffer.size = 0;
-  try {
-    seal_page(page.buffer);
-  } catch (const std::bad_alloc&) {
-    // Only a page that was never given storage can lack its padding.
-    page.status = PageFile::kFailed;
-    page.error = "not enough memory for the page";
-  }
+  seal_page(page.buffer);
 }
