@@ -27,7 +27,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "convert/scan/page_scan.h"
 #include "convert/scan/page_scan_paths.h"
@@ -264,7 +263,7 @@ BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
   if (memo.end != 0) forget_long_field(memo);
 }
 
-// The page's bytes [begin, end) normalised into the record, or through
+// The page's bytes [begin, end) cleaned into the record, or through
 // `memo` when they are many.
 template <class Block, bool kDropTags>
 BERICHTE_INLINE std::string_view put_cleaned(PageScan& scan, RecordOut& record, CleanSpanMemo& memo,
@@ -370,19 +369,17 @@ const EntryFields* next_entry_on(PageScan& scan) {
   if (tag_end != kNothing)
     end_tag =
         carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
-  if (end_tag == kNothing) {
-    forget_held(scan.title);
-    entry.title = put_empty(record);
-  } else if (end_tag - tag > kDirectFieldBytes) {
+  if (end_tag != kNothing && end_tag - tag > kDirectFieldBytes) {
     // The memo takes the whole span from the tag's '<', so that titles
     // that share their end are tails of one another.
     record.whole = false;
     entry.title = clean_long_field(scan.title, SpanBytes::kOutsideTags, scan, tag, end_tag);
-  } else if (tag_end < end_tag) {
+  } else if (end_tag != kNothing && tag_end < end_tag) {
     entry.title = put_cleaned<Block, true>(scan, record, scan.title, tag_end + 1, end_tag);
   } else {
+    // No "</a>", or one that stands inside the tag.
     forget_held(scan.title);
-    entry.title = put_empty(record);  // the "</a>" stands inside the tag
+    entry.title = put_empty(record);
   }
 
   // The link: the first quoted value of that tag, byte for byte. Without

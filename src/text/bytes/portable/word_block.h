@@ -22,7 +22,11 @@
 //   before(k)          a mask of the places below k, for k below kBytes
 //   bits               exactly the places where the bytes are equal, one
 //                      bit a place, place 0 in bit 0
+//   any_below_space    whether a byte of the block is below a space
 //   store              a block to memory
+// The x86 blocks also give what block_loops.h needs for ranges of any
+// length: `Narrow`, the narrower block for what is left of a range (void
+// where there is none), and below_space, the exact mask of those bytes.
 // The types live in an unnamed namespace: each file of a path has its own,
 // so that code compiled for AVX2 never stands in for another path's.
 namespace {

@@ -31,7 +31,6 @@ struct Block32 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), bytes);
   }
   static Vector splat(char byte) { return _mm256_set1_epi8(byte); }
-  static Mask equal(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   static Mask find(Vector bytes, Vector wanted) {
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, wanted)));
   }

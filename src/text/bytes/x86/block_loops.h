@@ -27,7 +27,7 @@ constexpr bool kHasNarrow = !std::is_void_v<typename Block::Narrow>;
 // the byte after the block must be readable.
 template <class Block>
 uint32_t pairs_at(const char* at, typename Block::Vector first, typename Block::Vector second) {
-  return Block::equal(Block::load(at), first) & Block::equal(Block::load(at + 1), second);
+  return Block::find(Block::load(at), first) & Block::find(Block::load(at + 1), second);
 }
 
 // The loops look at whole blocks from the front; what is left of a range
@@ -50,11 +50,11 @@ const char* first_byte_in(const char* begin, const char* end, char byte) {
   const typename Block::Vector wanted = Block::splat(byte);
   const char* at = begin;
   for (; end - at >= W; at += W)
-    if (const uint32_t found = Block::equal(Block::load(at), wanted))
+    if (const uint32_t found = Block::find(Block::load(at), wanted))
       return at + lowest_bit_of(found);
   if (at == end) return nullptr;
   const char* const last = end - W;
-  const uint32_t found = Block::equal(Block::load(last), wanted) >> (at - last);
+  const uint32_t found = Block::find(Block::load(last), wanted) >> (at - last);
   return found ? at + lowest_bit_of(found) : nullptr;
 }
 
@@ -96,10 +96,10 @@ const char* last_byte_in(const char* begin, const char* end, char byte) {
   const typename Block::Vector wanted = Block::splat(byte);
   const char* at = end;
   for (; at - begin >= W; at -= W)
-    if (const uint32_t found = Block::equal(Block::load(at - W), wanted))
+    if (const uint32_t found = Block::find(Block::load(at - W), wanted))
       return at - W + highest_bit_of(found);
   if (at == begin) return nullptr;
-  const uint32_t found = Block::equal(Block::load(begin), wanted) & low_bits(at - begin);
+  const uint32_t found = Block::find(Block::load(begin), wanted) & low_bits(at - begin);
   return found ? begin + highest_bit_of(found) : nullptr;
 }
 
@@ -140,9 +140,9 @@ size_t kept_run_in(const char* at, const char* to, bool space_before, bool drop_
   const char* const from = at;
   for (; to - at >= W; at += W) {
     const typename Block::Vector bytes = Block::load(at);
-    const uint32_t space = Block::equal(bytes, spaces);
+    const uint32_t space = Block::find(bytes, spaces);
     uint32_t stop = Block::below_space(bytes) | (((space << 1) | space_before) & space);
-    if (drop_tags) stop |= Block::equal(bytes, opens) | Block::equal(bytes, closes);
+    if (drop_tags) stop |= Block::find(bytes, opens) | Block::find(bytes, closes);
     if (out) Block::store(out + (at - from), bytes);
     if (stop) return static_cast<size_t>(at - from) + lowest_bit_of(stop);
     space_before = (space >> (W - 1)) != 0;

@@ -8,8 +8,8 @@
 #include "text/bytes/bit_index.h"
 
 // Sixteen bytes at a time, with what every x86-64 processor has: the block
-// of the SSE2 page scan. Its operations are those of word_block.h, every
-// mask exact.
+// of the SSE2 path. Its operations are those of word_block.h, every mask
+// exact.
 namespace {
 
 struct Block16 {
@@ -26,7 +26,6 @@ struct Block16 {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), bytes);
   }
   static Vector splat(char byte) { return _mm_set1_epi8(byte); }
-  static Mask equal(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   static Mask find(Vector bytes, Vector wanted) {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
   }
