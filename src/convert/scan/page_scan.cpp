@@ -44,8 +44,6 @@ const EntryFields* next_entry(PageScan& scan) {
   }
 }
 
-void forget_long_field(CleanSpanMemo& memo) { forget_span(memo); }
-
 std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const PageScan& scan,
                                   int64_t begin, int64_t end) {
   return clean_span(memo, kind, std::string_view(scan.page, static_cast<size_t>(scan.size)),

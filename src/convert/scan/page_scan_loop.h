@@ -260,7 +260,7 @@ BERICHTE_INLINE void end_line(RecordOut& record) {
 // A memo's field stays in memory no longer than its entry: once a field
 // is taken another way, the memo lets its bytes go.
 BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
-  if (memo.end != 0) forget_long_field(memo);
+  if (memo.end != 0) forget_span(memo);
 }
 
 // The page's bytes [begin, end) cleaned into the record, or through

@@ -39,7 +39,4 @@ int32_t table_marker(const PageScan& scan);
 std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const PageScan& scan,
                                   int64_t begin, int64_t end);
 
-// forget_span, out of line for the same reason.
-void forget_long_field(CleanSpanMemo& memo);
-
 #endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_PATHS_H_

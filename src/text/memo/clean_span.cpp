@@ -75,12 +75,6 @@ void start_over(CleanSpanMemo& memo, size_t begin) {
   if (memo.buffer.capacity() > kKeptCapacity) std::string().swap(memo.buffer);
 }
 
-}  // namespace
-
-void forget_span(CleanSpanMemo& memo) { start_over(memo, 0); }
-
-namespace {
-
 void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t end) {
   const size_t old_length = memo.length;
   while (memo.end < end) {
@@ -150,3 +144,5 @@ std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_vie
   const size_t last = std::max(first, memo.kept_end);
   return kept.substr(first, last - first);
 }
+
+void forget_span(CleanSpanMemo& memo) { start_over(memo, 0); }
