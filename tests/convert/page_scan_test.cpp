@@ -8,6 +8,7 @@
 #include "convert/extract_entry.h"
 #include "convert/print_entry.h"
 #include "fixtures.h"
+#include "text/bytes/path.h"
 
 namespace {
 
@@ -117,6 +118,22 @@ TEST(PageScanTest, CarriedSearchesGiveTheEntriesOfFreshOnes) {
       "<table><img src=\"a\"><td>1.1.2003</td><a href=\"x\">T</a><img><td>2.2.2003</td>",
   };
   for (const std::string& page : pages) expect_same_as_fresh_extraction(page, 2003);
+}
+
+// Each path gives the same entries, so only this tells that the scan runs
+// on the path chosen, and that each path's suite tests that path's scan.
+TEST(PageScanTest, RunsOnThePathInUse) {
+  const BytePath before = byte_path();
+  const PageBuffer page = page_buffer_of(kPage2003);
+  for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+    if (!use_byte_path(path)) continue;
+    SCOPED_TRACE(byte_path_name(path));
+    PageScan scan = start_page_scan(page, 2003);
+    EXPECT_EQ(scan.ran_on, path) << "where the scan starts";
+    ASSERT_NE(next_entry(scan), nullptr);
+    EXPECT_EQ(scan.ran_on, path) << "its entries";
+  }
+  ASSERT_TRUE(use_byte_path(before));
 }
 
 TEST(PageScanTest, EmptyPageHasNoEntries) { EXPECT_EQ(dates_on("", 2003), Dates{}); }

@@ -12,11 +12,25 @@
 
 namespace {
 
+// How the tool is started: as it is, or under the emulator of the processor
+// it was built for, followed by `exe` (the tool or a copy of it).
+std::vector<std::string> tool_command(const std::string& exe = BERICHTE_EXE) {
+  if (std::string(BERICHTE_EMULATOR).empty()) return {exe};
+  return {BERICHTE_EMULATOR, exe};
+}
+
+// The address space an emulator sets aside for the tool is far beyond any
+// limit these cases give.
+#define SKIP_UNDER_AN_EMULATOR()                \
+  if (!std::string(BERICHTE_EMULATOR).empty())  \
+  GTEST_SKIP() << "under " << BERICHTE_EMULATOR \
+               << " the emulator's own address space is more than any limit leaves"
+
 class RunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunTest, ReportAndStatus) {
   const std::string work = make_temp_dir();
-  check_run(GetParam(), Host{{BERICHTE_EXE}, {}, work + "/" + kSiteFolder}, work);
+  check_run(GetParam(), Host{tool_command(), {}, work + "/" + kSiteFolder}, work);
   remove_tree(work);
 }
 
@@ -39,7 +53,7 @@ std::vector<std::string> as_nobody() {
 // Root reads every file, so as root the tool runs as nobody: a copy of it
 // that nobody may run, in a working directory that nobody may write.
 TEST(RunTest, UnreadablePageIsReported) {
-  std::vector<std::string> command = {BERICHTE_EXE};
+  std::vector<std::string> command = tool_command();
   const bool root = geteuid() == 0;
   std::string tool_copy;
   if (root) {
@@ -52,7 +66,7 @@ TEST(RunTest, UnreadablePageIsReported) {
     ASSERT_EQ(chmod(tool_copy.c_str(), 0755), 0);
     ASSERT_EQ(run_in("/", {"cp", BERICHTE_EXE, tool_copy + "/berichte"}).status, 0);
     command = launcher;
-    command.push_back(tool_copy + "/berichte");
+    for (const std::string& word : tool_command(tool_copy + "/berichte")) command.push_back(word);
   }
   const std::string work = make_temp_dir();
   if (root) {
@@ -75,7 +89,7 @@ TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
   // ext4 tells a folder opened as a file an end far beyond 2 GiB.
   const std::string work = make_temp_dir();
   ASSERT_EQ(mkdir((work + "/" + page_path(2003)).c_str(), 0755), 0);
-  const RunResult run = run_in(work, {BERICHTE_EXE});
+  const RunResult run = run_in(work, tool_command());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Is a directory\n");
   remove_tree(work);
@@ -90,6 +104,7 @@ TEST(RunTest, MemoryStaysNearThePageWhateverItsFieldsSpan) {
 #ifdef BERICHTE_SANITIZED
   GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
 #endif
+  SKIP_UNDER_AN_EMULATOR();
   const std::string blank = [] {
     std::string bytes;
     for (int i = 0; i < (1 << 20); ++i) bytes += " \t\r\n";  // 4 MiB
@@ -130,6 +145,7 @@ TEST(RunTest, LongFieldIsLetGoOfByTheNextEntry) {
 #ifdef BERICHTE_SANITIZED
   GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
 #endif
+  SKIP_UNDER_AN_EMULATOR();
   const std::string work = make_temp_dir();
   const std::string date(12 << 20, 'd'), title(12 << 20, 'T');
   const std::string page = "table<td>" + date + ".2003</td><a href=\"x\">t</a>" +
@@ -153,6 +169,7 @@ TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {
 #ifdef BERICHTE_SANITIZED
   GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
 #endif
+  SKIP_UNDER_AN_EMULATOR();
   const std::string work = make_temp_dir();
   const std::string first = "table<td>01.01.2003</td><a href=\"a\">A</a>";
   write_file(work + "/" + page_path(2003),

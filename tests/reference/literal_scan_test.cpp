@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,103 @@ TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
         "<table><td>1.1.2003</td><a >T</a>\"" + std::string(length, 'l') + "\"" + row(5, 12, 20),
         2003);
   }
+}
+
+// Pages drawn at random from the pieces of rows, near misses and the bytes
+// the rule deletes or keeps, so that the chain meets every order of them.
+TEST(LiteralScanTest, RandomPages) {
+  using namespace std::string_literals;
+  const std::string pieces[] = {"<img src=\"", "\"",  "<a href=\"", "<a ",      "</a>",  ">",
+                                "<",           "<b>", ".2003",      "1.1.2003", " ",     "  ",
+                                "\r\n",        "\t",  "table",      "<td>",     "x",     "yz",
+                                "\xA0",        "\0"s, "<=/a>",      "srrc",     "./2003"};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 1000; ++round) {
+    std::string page;
+    for (size_t count = random() % 300; count > 0; --count)
+      page += pieces[random() % std::size(pieces)];
+    expect_same_scan("random page " + std::to_string(round) + ": " + testing::PrintToString(page),
+                     page, 2003);
+  }
+}
+
+// A page for each place of the widest block: `make(k)` puts what is looked
+// at k bytes further on, k from 0 to 64.
+template <typename MakePage>
+void expect_same_scan_at_every_place(const std::string& what, MakePage make) {
+  for (size_t k = 0; k <= 64; ++k)
+    expect_same_scan(what + ", " + std::to_string(k) + " bytes on", make(k), 2003);
+}
+
+// A byte whose lowest bit differs from a pattern's first byte, right behind
+// a real first byte and followed by the rest of the pattern: the eight-at-a-
+// time search flags it as a first byte (the borrow of the real one runs on
+// into it), so a scan that took those flags for exact, and checked only the
+// pattern's third byte on, would match there. Each pattern of the chain, in
+// the place of the page where the chain looks for it.
+TEST(LiteralScanTest, NearMissesOfEveryPatternAtEveryPlaceOfABlock) {
+  const auto near_miss = [](const std::string& pattern) {
+    return pattern.substr(0, 1) + static_cast<char>(pattern[0] ^ 1) + pattern.substr(1);
+  };
+  const struct {
+    const char* pattern;
+    // The page, with the near miss and k bytes before it in place of `@`.
+    const char* page;
+  } cases[] = {
+      {"</a>", "<table><td>1.1.2003</td><a href=\"x\">ab@cd</a>"},
+      {"<a ", "<table><td>1.1.2003</td>@<a href=\"y\">T</a>"},
+      {"<a ", "<table><td>1.1.2003</td>@x=\"n\"><a href=\"y\">T</a>"},
+      {"src", "<table><img @=\"a.jpg\" src=\"b.jpg\"><td>1.1.2003</td><a href=\"l\">T</a>"},
+      {"table", "<p>@>1.1.2003</p><table><td>2.2.2003</td><a href=\"l\">T</a>"},
+      {"<img", "<img src=\"a.jpg\"><table>@ src=\"b.jpg\"><td>1.1.2003</td><a href=\"l\">T</a>"},
+      {".2003", "<table><td>1@</td><a href=\"l\">T</a><td>2.2.2003</td><a href=\"m\">U</a>"},
+  };
+  for (const auto& c : cases) {
+    const std::string page = c.page;
+    const size_t at = page.find('@');
+    expect_same_scan_at_every_place(std::string("near miss of ") + c.pattern, [&](size_t k) {
+      return page.substr(0, at) + std::string(k, '-') + near_miss(c.pattern) + page.substr(at + 1);
+    });
+  }
+}
+
+// Bytes from 128 up that differ from a byte the rule looks for only in the
+// top bit stand right beside the real ones, in each field that is cleaned,
+// at every place of a block: a byte test that overlooks the top bit takes
+// them for spaces, breaks, tabs or tag marks.
+TEST(LiteralScanTest, TopBitTwinsOfTheBytesTheRuleLooksForAtEveryPlaceOfABlock) {
+  // Each twin before and after its byte: space, '<', '>', LF, CR, TAB. (A
+  // letter that is a hex digit stands in a string of its own.)
+  const std::string twins =
+      "a\xA0 b \xA0"
+      "c\xBC<"
+      "d>\xBE"
+      "e\xBE>"
+      "f<\xBCg\x8A\nh\n\x8Ai\x8D\rj\r\x8Dk\x89\tl\t\x89m "
+      "\xA0 n";
+  // Without '<' and '>', which would end the date run.
+  const std::string date_twins =
+      "a\xA0 b \xA0"
+      "c\xBC"
+      "d\xBE"
+      "e\x8A\nh\n\x8Ai\x8D\rj\r\x8Dk\x89\tl\t\x89m \xA0 n";
+  expect_same_scan_at_every_place("twins in a date", [&](size_t k) {
+    return "<table><td>" + std::string(k, 'x') + "1.1.2003 " + date_twins +
+           "</td><a href=\"l\">T</a>";
+  });
+  expect_same_scan_at_every_place("twins in a title", [&](size_t k) {
+    return "<table><td>1.1.2003</td><a href=\"l\">" + std::string(k, 'x') + twins + "</a>";
+  });
+  expect_same_scan_at_every_place("twins in a picture source", [&](size_t k) {
+    return "<table><img src=\"" + std::string(k, 'x') + twins +
+           "\"><td>1.1.2003</td><a href=\"l\">T</a>";
+  });
+  expect_same_scan_at_every_place("twins around the searched bytes", [&](size_t k) {
+    return "<table\xBE" + std::string(k, 'x') +
+           "\xBE"
+           "1.1.2003\xBC </td>\xBC"
+           "a <a href=\"l\">T\xBC/a></a>";
+  });
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ struct PageScan {
   const char* page = nullptr;  // sealed: zero padding on either side
   int64_t size = 0;
   BytePath path = BytePath::kPortable;
+  // The path whose code last ran for this scan, so that a test can tell it
+  // is the one chosen: each path gives the same entries.
+  BytePath ran_on = BytePath::kPortable;
   char anchor[5] = {};  // "." and the page's year, as in ".2003"
   bool finished = false;
 

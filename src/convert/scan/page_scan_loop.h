@@ -308,7 +308,8 @@ BERICHTE_INLINE std::string_view put_empty(RecordOut& record) {
 constexpr int64_t kResumeAfterLinkQuote = 5;
 
 template <class Block>
-int32_t table_marker_on(const PageScan& scan) {
+int32_t table_marker_on(PageScan& scan) {
+  scan.ran_on = Block::kPath;
   const int64_t marker = first_of<Block>(scan.page, scan.size, 0, kTableMarker.data(),
                                          static_cast<int>(kTableMarker.size()));
   return static_cast<int32_t>(marker + 1);
@@ -322,6 +323,7 @@ const EntryFields* next_entry_on(PageScan& scan) {
     scan.finished = true;
     return nullptr;
   }
+  scan.ran_on = Block::kPath;
   const char* const page = scan.page;
   const int64_t from = scan.resume;
   int64_t swept_tag = kNothing;

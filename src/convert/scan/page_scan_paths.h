@@ -17,19 +17,19 @@
 //                  are in capitals holds none, and is searched to its end
 namespace portable {
 const EntryFields* next_entry(PageScan& scan);
-int32_t table_marker(const PageScan& scan);
+int32_t table_marker(PageScan& scan);
 }  // namespace portable
 
 #if BERICHTE_X86_VECTORS
 namespace sse2 {
 const EntryFields* next_entry(PageScan& scan);
-int32_t table_marker(const PageScan& scan);
+int32_t table_marker(PageScan& scan);
 }  // namespace sse2
 
 // Compiled for AVX2: called only where the processor has it.
 namespace avx2 {
 const EntryFields* next_entry(PageScan& scan);
-int32_t table_marker(const PageScan& scan);
+int32_t table_marker(PageScan& scan);
 }  // namespace avx2
 #endif
 

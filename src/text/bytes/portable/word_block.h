@@ -2,15 +2,16 @@
 #define BERICHTE_TEXT_BYTES_PORTABLE_WORD_BLOCK_H_
 
 #include <cstdint>
-#include <cstring>
 
 #include "text/bytes/bit_index.h"
+#include "text/bytes/path.h"
 #include "text/bytes/portable/words.h"
 
 // Eight bytes at a time in one 64-bit word, in plain C++ for every
-// processor: the block of the portable page scan.
+// processor, of either byte order: the block of the portable page scan.
 //
 // Every block type gives the same operations:
+//   kPath              the path it serves
 //   kBytes             how many bytes a block holds
 //   kExact             whether find flags only the places that match
 //   load, splat        a block from memory, a block of one byte
@@ -33,12 +34,15 @@ namespace {
 
 struct WordBlock {
   using Vector = uint64_t;
-  using Mask = uint64_t;                 // 0x80 in each flagged byte
+  using Mask = uint64_t;  // 0x80 in each flagged byte
+  static constexpr BytePath kPath = BytePath::kPortable;
   static constexpr bool kExact = false;  // whether find flags only the places that match
   static constexpr int kBytes = 8;
 
-  static Vector load(const char* at) { return load_word(at); }
-  static void store(char* at, Vector bytes) { std::memcpy(at, &bytes, sizeof bytes); }
+  // The first byte in the lowest, so that a flag's place is a byte's place
+  // on hosts of either byte order.
+  static Vector load(const char* at) { return load_first_low(at); }
+  static void store(char* at, Vector bytes) { store_first_low(at, bytes); }
   static Vector splat(char byte) { return spread_byte(static_cast<unsigned char>(byte)); }
   static Mask find(Vector bytes, Vector wanted) { return zero_bytes_or_more(bytes ^ wanted); }
   static int first(Mask mask) { return lowest_bit_of(mask) >> 3; }

@@ -11,11 +11,44 @@
 inline constexpr uint64_t kEveryByte = 0x0101010101010101u;
 inline constexpr uint64_t kHighBits = 0x8080808080808080u;
 
-// The eight bytes at `at`, in the host's order.
+// The eight bytes at `at`, in the host's order. Enough for every test that
+// only asks whether some byte of the word is of interest, or that lines up
+// two words loaded a byte apart: those hold in either order.
 inline uint64_t load_word(const char* at) {
   uint64_t word;
   std::memcpy(&word, at, sizeof word);
   return word;
+}
+
+// Whether the host keeps the lowest byte of a word first in memory. The
+// compiler folds it to a constant, so the swaps below cost nothing there.
+inline bool host_is_little_endian() {
+  const uint16_t one = 1;
+  unsigned char first;
+  std::memcpy(&first, &one, 1);
+  return first == 1;
+}
+
+// `word` with its eight bytes in reverse order; compilers make this one
+// instruction.
+inline uint64_t reversed_bytes(uint64_t word) {
+  word = ((word & 0x00FF00FF00FF00FFu) << 8) | ((word >> 8) & 0x00FF00FF00FF00FFu);
+  word = ((word & 0x0000FFFF0000FFFFu) << 16) | ((word >> 16) & 0x0000FFFF0000FFFFu);
+  return (word << 32) | (word >> 32);
+}
+
+// The eight bytes at `at` with the first of them in the lowest byte of the
+// word, on every host: where a test tells which byte a flag stands for (the
+// flag of byte k in bits 8k to 8k + 7), the answer is then a place in memory.
+inline uint64_t load_first_low(const char* at) {
+  const uint64_t word = load_word(at);
+  return host_is_little_endian() ? word : reversed_bytes(word);
+}
+
+// Stores a word of load_first_low back as the eight bytes it was loaded from.
+inline void store_first_low(char* at, uint64_t word) {
+  if (!host_is_little_endian()) word = reversed_bytes(word);
+  std::memcpy(at, &word, sizeof word);
 }
 
 // `byte` in each of the eight bytes.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "text/bytes/bit_index.h"
+#include "text/bytes/path.h"
 #include "text/bytes/x86/sse2_block.h"
 
 // Thirty-two bytes at a time: the block of the AVX2 page scan, included only
@@ -21,6 +22,7 @@ struct Block32 {
   // named Narrow: a class's own name would stand for it inside it.)
   struct Sixteen : Block16 {};
   using Narrow = Sixteen;
+  static constexpr BytePath kPath = BytePath::kAvx2;
   static constexpr bool kExact = true;
   static constexpr int kBytes = 32;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "text/bytes/bit_index.h"
+#include "text/bytes/path.h"
 
 // Sixteen bytes at a time, with what every x86-64 processor has: the block
 // of the SSE2 path. Its operations are those of word_block.h, every mask
@@ -15,7 +16,8 @@ namespace {
 struct Block16 {
   using Vector = __m128i;
   using Mask = uint32_t;
-  using Narrow = void;                  // what is left of a range shorter than a block
+  using Narrow = void;  // what is left of a range shorter than a block
+  static constexpr BytePath kPath = BytePath::kSse2;
   static constexpr bool kExact = true;  // whether find flags only the places that match
   static constexpr int kBytes = 16;
 
