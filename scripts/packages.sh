@@ -25,7 +25,9 @@
 #
 # Missing packages are installed with apt-get, as root or through sudo;
 # where neither can be done, one line names them with the apt-get command
-# that installs them, and the script exits 1.
+# that installs them, and the script exits 1. That command updates the
+# package lists first: a fresh root or container has none, and a bare
+# install there only finds no such package.
 
 # Whether the package that provides it is there, by a file or command it brings.
 package_present() {
@@ -124,10 +126,10 @@ need_packages() {
   fi
   if [ "${as_root[0]:-}" = none ]; then
     echo "berichte: install these packages first, as root:" \
-      "apt-get install --no-install-recommends ${missing[*]}" >&2
+      "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
-  echo "berichte: installing ${missing[*]} (once; a first run takes a few minutes)" >&2
+  echo "berichte: installing ${missing[*]} (once; later runs skip this)" >&2
   quietly "${as_root[@]}" apt-get update -qq
   quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"

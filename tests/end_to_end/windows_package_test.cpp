@@ -6,17 +6,24 @@
 // checksum beside the zip is the zip's, and a second build of the same
 // sources in another tree gives the same zip, byte for byte. Both read-mes
 // name every message the tool's source can print and every reason it can
-// give.
+// give, with the messages each reason can follow; both tell what to type
+// when the report comes out empty and how to free drive E:, and neither
+// has the report made in the program's own folder.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "end_to_end/run_tool.h"
 #include "end_to_end/source_texts.h"
@@ -102,15 +109,26 @@ TEST_F(WindowsPackageTest, GermanReadMeWritesItsUmlautsAndEszettInUtf8) {
 }
 
 // The texts of the Windows C runtime (msvcrt) for the errors whose reason
-// the tool passes on: what opening, reading and creating a file can meet
-// (a folder opened as a page is "Permission denied" there), and what the
-// tool's own mapping of a failed write gives.
-const std::map<std::string, std::string> kRuntimeReasons = {
-    {"EACCES", "Permission denied"},       {"ENOENT", "No such file or directory"},
-    {"ENOSPC", "No space left on device"}, {"EISDIR", "Is a directory"},
-    {"EFBIG", "File too large"},           {"ENOMEM", "Not enough space"},
-    {"EIO", "Input/output error"},         {"EROFS", "Read-only file system"},
-    {"EINVAL", "Invalid argument"},
+// the tool passes on, and the messages ("cannot <verb> ...") each can follow
+// there. Creating the report and opening and reading a page meet the
+// runtime's own table of Windows' errors: a folder, a write-protected drive,
+// a drive that is not ready and a read fault all come out as EACCES, a path
+// that is gone as ENOENT (a page's is a missing page, told by no message),
+// whatever the table lacks as EINVAL, and none as EIO. A failed write of the
+// report takes the tool's own mapping instead, whose last resort is EIO.
+struct RuntimeReason {
+  std::string text;
+  std::set<std::string> follows;
+};
+const std::map<std::string, RuntimeReason> kRuntimeReasons = {
+    {"EACCES", {"Permission denied", {"create", "read", "write"}}},
+    {"ENOENT", {"No such file or directory", {"create"}}},
+    {"ENOSPC", {"No space left on device", {"create", "write"}}},
+    {"EFBIG", {"File too large", {"write"}}},
+    {"ENOMEM", {"Not enough space", {"create", "read", "write"}}},
+    {"EIO", {"Input/output error", {"write"}}},
+    {"EROFS", {"Read-only file system", {"write"}}},
+    {"EINVAL", {"Invalid argument", {"create", "read"}}},
 };
 
 // Whether one line of `text` holds `first` and, after it, `then`.
@@ -124,6 +142,38 @@ bool line_holds(const std::string& text, const std::string& first, const std::st
   return false;
 }
 
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The verb of a message: "read" for "cannot read E:\...".
+std::string verb_of(const std::string& subject) {
+  const size_t start = subject.find(' ') + 1;
+  return subject.substr(start, subject.find(' ', start) - start);
+}
+
+// The row of `reason` in a read-me's table of reasons, as the verbs of the
+// messages its first line says it follows; nullopt where there is no row.
+std::optional<std::set<std::string>> row_of(const std::vector<std::string>& lines,
+                                            const std::string& reason) {
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i] != "  " + reason) continue;
+    std::set<std::string> verbs;
+    static const std::regex message(R"(cannot (\w+))");
+    for (auto match = std::sregex_iterator(lines[i + 1].begin(), lines[i + 1].end(), message);
+         match != std::sregex_iterator(); ++match)
+      verbs.insert((*match)[1]);
+    return verbs;
+  }
+  return std::nullopt;
+}
+
 TEST_F(WindowsPackageTest, ReadMesNameEveryMessageAndReason) {
   const SourceTexts source = source_texts(std::string(BERICHTE_SOURCE_DIR) + "/src/convert");
   ASSERT_FALSE(source.messages.empty()) << "no complain(...) call found in the source";
@@ -131,22 +181,93 @@ TEST_F(WindowsPackageTest, ReadMesNameEveryMessageAndReason) {
   for (const std::string& name : source.errno_names)
     EXPECT_EQ(kRuntimeReasons.count(name), 1u)
         << name << " can reach a message: give the C runtime's text for it in kRuntimeReasons";
+  std::set<std::string> verbs;
+  for (const auto& [subject, reason] : source.messages) verbs.insert(verb_of(subject));
 
   for (const char* readme : {"/LIESMICH.txt", "/README.txt"}) {
     SCOPED_TRACE(readme);
     const std::string text = read_file(unpacked_ + readme);
+    const std::vector<std::string> lines = lines_of(text);
     for (const auto& [subject, reason] : source.messages) {
       EXPECT_TRUE(line_holds(text, "berichte: " + subject, ": " + reason))
           << "no line \"berichte: " << subject << "...: " << (reason.empty() ? "..." : reason)
           << "\"";
       if (!reason.empty()) {
-        EXPECT_TRUE(line_holds(text, "  " + reason, " ")) << "reason not named: " << reason;
+        EXPECT_EQ(row_of(lines, reason), std::set<std::string>{verb_of(subject)})
+            << "reason not named, or not with its message: " << reason;
       }
     }
-    for (const std::string& reason : source.reasons)
-      EXPECT_TRUE(line_holds(text, "  " + reason, " ")) << "reason not named: " << reason;
+    // The source does not tell which message a fixed reason follows: its
+    // row names at least one, and only messages the tool has.
+    for (const std::string& reason : source.reasons) {
+      const auto row = row_of(lines, reason);
+      ASSERT_TRUE(row.has_value()) << "reason not named: " << reason;
+      EXPECT_FALSE(row->empty()) << "no message named for " << reason;
+      for (const std::string& verb : *row)
+        EXPECT_EQ(verbs.count(verb), 1u) << reason << " follows no message \"cannot " << verb;
+    }
     for (const auto& [name, reason] : kRuntimeReasons)
-      EXPECT_TRUE(line_holds(text, "  " + reason, " ")) << "reason not named: " << reason;
+      EXPECT_EQ(row_of(lines, reason.text), reason.follows)
+          << "reason not named, or not with the messages it can follow: " << reason.text;
+  }
+}
+
+// The lines of the section under `heading`, up to the next heading, a line
+// underlined with dashes.
+std::set<std::string> section_of(const std::vector<std::string>& lines,
+                                 const std::string& heading) {
+  const auto is_underline = [](const std::string& line) {
+    return !line.empty() && line.find_first_not_of('-') == std::string::npos;
+  };
+  std::set<std::string> section;
+  auto line = std::find(lines.begin(), lines.end(), heading);
+  if (line == lines.end() || line + 1 == lines.end() || !is_underline(line[1])) return section;
+  for (line += 2; line != lines.end() && !(line + 1 != lines.end() && is_underline(line[1]));
+       ++line)
+    section.insert(*line);
+  return section;
+}
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// What a user types to find why a report came out empty, and to free the
+// letter E: for subst; and no folder for the report that is the program's
+// own, which Windows, ignoring case, takes for the same folder.
+TEST_F(WindowsPackageTest, ReadMesSayWhatToCheckAndWhereToRun) {
+  const struct {
+    const char* readme;
+    const char* empty_report;  // the heading of its section
+  } readmes[] = {{"/LIESMICH.txt", "Ein leerer Bericht"}, {"/README.txt", "An empty report"}};
+  for (const auto& r : readmes) {
+    SCOPED_TRACE(r.readme);
+    const std::string text = read_file(unpacked_ + r.readme);
+    const std::vector<std::string> lines = lines_of(text);
+    EXPECT_NE(text.find("diskmgmt.msc"), std::string::npos) << "nothing frees a drive E: in use";
+
+    const std::set<std::string> section = section_of(lines, r.empty_report);
+    ASSERT_FALSE(section.empty()) << "no section " << r.empty_report;
+    // The drive letter, the folder and the page names.
+    for (const char* command :
+         {"    dir E:\\", "    subst", "    dir E:\\Downloads\\Pelmora\\htdocs\\",
+          "    dir E:\\Downloads\\Pelmora\\htdocs\\akt*"})
+      EXPECT_EQ(section.count(command), 1u) << command << " not in " << r.empty_report;
+
+    const std::string run = "\\berichte.exe";
+    std::set<std::string> program_folders;
+    for (const std::string& line : lines)
+      if (line.compare(0, 4, "    ") == 0 && line.size() > 4 + run.size() &&
+          line.compare(line.size() - run.size(), run.size(), run) == 0)
+        program_folders.insert(lower(line.substr(4, line.size() - 4 - run.size())));
+    ASSERT_FALSE(program_folders.empty()) << "no command that runs berichte.exe";
+    for (const std::string& line : lines)
+      for (const std::string command : {"    mkdir ", "    cd /d "})
+        if (line.compare(0, command.size(), command) == 0) {
+          EXPECT_EQ(program_folders.count(lower(line.substr(command.size()))), 0u)
+              << line << ": the program's own folder";
+        }
   }
 }
 
