@@ -3,14 +3,17 @@
 // capitals (where every search for a tag runs without finding one); and of
 // the scan with the report on pages whose entries share one field's bytes,
 // in sizes of 1, 2 and 4 MiB, where the rate must not fall as pages grow.
+// Before a figure is taken, a small page of its kind is held to the rule.
 // Each runs on every path of text/bytes/path.h that this processor has.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/archive.h"
 #include "convert/report_writer.h"
+#include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
 #include "text/bytes/path.h"
 
@@ -39,14 +42,35 @@ void scan_and_write(benchmark::State& state, const std::string& page) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 
+// Whether the scan on the path in use gives the rule's entries for `page`,
+// so that no figure is taken of a scan that went wrong.
+bool scans_as_the_rule(const std::string& page) {
+  const std::vector<rule::ScannedEntry> expected = rule::scan_page(page, 2003);
+  const PageBuffer buffer = page_buffer_of(page);
+  PageScan scan = start_page_scan(buffer, 2003);
+  size_t count = 0;
+  for (; const EntryFields* entry = next_entry(scan); ++count) {
+    if (count == expected.size() || expected[count].anchor != anchor_position(scan) ||
+        !(expected[count].entry == to_report_entry(*entry)) ||
+        expected[count].resume != resume_position(scan))
+      return false;
+  }
+  return count == expected.size();
+}
+
 // Registers `name` on `path`, with the page that `make_page` gives for each
-// argument (entries, or MiB).
+// argument (entries, or KiB), once the page of `checked`, small enough for
+// the rule to scan in a moment, is seen to be scanned as the rule scans it.
 template <typename MakePage>
 benchmark::internal::Benchmark* on_path(BytePath path, const std::string& name, bool write,
-                                        MakePage make_page) {
+                                        MakePage make_page, int64_t checked) {
   return benchmark::RegisterBenchmark((name + "/" + byte_path_name(path)).c_str(),
                                       [=](benchmark::State& state) {
                                         use_byte_path(path);
+                                        if (!scans_as_the_rule(make_page(checked))) {
+                                          state.SkipWithError("the scan differs from the rule");
+                                          return;
+                                        }
                                         const std::string page = make_page(state.range(0));
                                         write ? scan_and_write(state, page)
                                               : scan_only(state, page);
@@ -57,14 +81,15 @@ benchmark::internal::Benchmark* on_path(BytePath path, const std::string& name, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+  for (const BytePath path : kEveryBytePath) {
     if (!byte_path_supported(path)) continue;
     const auto lower = [](int64_t n) { return generate_page(2003, static_cast<int>(n), false); };
     const auto capitals = [](int64_t n) { return generate_page(2003, static_cast<int>(n), true); };
-    on_path(path, "ScanLowerCase", false, lower)->Arg(4000)->Arg(20000);
-    on_path(path, "ScanCapitals", false, capitals)->Arg(4000)->Arg(20000);
-    on_path(path, "ScanAndWriteLowerCase", true, lower)->Arg(20000);
-    on_path(path, "ScanAndWriteCapitals", true, capitals)->Arg(20000);
+    constexpr int64_t kCheckedEntries = 300;
+    on_path(path, "ScanLowerCase", false, lower, kCheckedEntries)->Arg(4000)->Arg(20000);
+    on_path(path, "ScanCapitals", false, capitals, kCheckedEntries)->Arg(4000)->Arg(20000);
+    on_path(path, "ScanAndWriteLowerCase", true, lower, kCheckedEntries)->Arg(20000);
+    on_path(path, "ScanAndWriteCapitals", true, capitals, kCheckedEntries)->Arg(20000);
     const std::pair<const char*, PageShape> shapes[] = {
         {"SharedImage", PageShape::kSharedImage},
         {"SharedTitle", PageShape::kSharedTitle},
@@ -73,14 +98,16 @@ int main(int argc, char** argv) {
         {"BigTitleThenTails", PageShape::kBigTitleThenTails},
         {"FalseStarts", PageShape::kFalseStarts}};
     for (const auto& [name, shape] : shapes) {
-      // Page sizes in MiB.
-      on_path(path, name, true,
-              [shape = shape](int64_t mib) {
-                return shaped_page(shape, static_cast<size_t>(mib) << 20);
-              })
-          ->Arg(1)
-          ->Arg(2)
-          ->Arg(4);
+      // Page sizes in KiB.
+      on_path(
+          path, name, true,
+          [shape = shape](int64_t kib) {
+            return shaped_page(shape, static_cast<size_t>(kib) << 10);
+          },
+          16)
+          ->Arg(1024)
+          ->Arg(2048)
+          ->Arg(4096);
     }
   }
   benchmark::Initialize(&argc, argv);

@@ -31,6 +31,10 @@
 # inline copy compiled in an AVX2 file, the very leak this looks for, and is
 # not allowed.
 #
+# 3. build/berichte holds no symbol of the rule in convert/rule/ and
+#    text/rule/ (namespace rule), which only the tests, the fuzzer and the
+#    benchmark link.
+#
 #   bash scripts/check-paths.sh     (BERICHTE_WINDOWS_TESTS=OFF leaves out the exe)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -252,6 +256,15 @@ else
   else
     fail "the code of berichte_symbols.exe is not that of berichte.exe, so its names say nothing"
   fi
+fi
+
+# --- 3. The tool runs the scan, never the rule it is held to -----------------
+
+rule_symbols=$(nm -C "$tool" | awk '$3 ~ /^rule::/' | wc -l)
+if [ "$rule_symbols" -ne 0 ]; then
+  fail "build/berichte holds $rule_symbols symbols of the rule (namespace rule), which only the tests may link"
+else
+  say "build/berichte: no symbol of the rule (namespace rule)"
 fi
 
 if [ "$failures" -ne 0 ]; then

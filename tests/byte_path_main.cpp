@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (const char* const wanted = std::getenv("BERICHTE_BYTE_PATH"); wanted && *wanted) {
     bool known = false;
-    for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+    for (const BytePath path : kEveryBytePath) {
       if (std::strcmp(wanted, byte_path_name(path)) != 0) continue;
       known = true;
       if (!use_byte_path(path)) {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
+#include "convert/messages.h"
 #include "convert/page_file.h"
 #include "convert/report_writer.h"
 #include "convert/scan/page_scan.h"
@@ -13,8 +15,11 @@
 
 namespace {
 
-void complain(const std::string& what, const std::string& reason) {
-  std::fprintf(stderr, "berichte: %s: %s\n", what.c_str(), reason.c_str());
+// One line of messages.h: what failed, the file it names, and why.
+void complain(std::string_view what, const std::string& file, std::string_view reason) {
+  std::fprintf(stderr, "%.*s: %.*s%s: %.*s\n", static_cast<int>(kToolName.size()), kToolName.data(),
+               static_cast<int>(what.size()), what.data(), file.c_str(),
+               static_cast<int>(reason.size()), reason.data());
 }
 
 }  // namespace
@@ -22,7 +27,7 @@ void complain(const std::string& what, const std::string& reason) {
 int convert_archive() {
   ReportWriter report = open_report(kReportName);
   if (report.error != 0) {
-    complain(std::string("cannot create ") + kReportName, std::strerror(report.error));
+    complain(kCannotCreate, kReportName, std::strerror(report.error));
     return 1;
   }
   bool all_pages_read = true;
@@ -33,7 +38,7 @@ int convert_archive() {
     const std::string path = page_path(year);
     read_page(path, page);
     if (page.status == PageFile::kFailed) {
-      complain("cannot read " + path, page.error);
+      complain(kCannotRead, path, page.error);
       all_pages_read = false;
       continue;
     }
@@ -47,12 +52,12 @@ int convert_archive() {
         append_entry(report, *entry);
       }
     } catch (const std::bad_alloc&) {
-      complain("cannot convert " + path, "not enough memory for its entries");
+      complain(kCannotConvert, path, kNoMemoryForEntries);
       all_pages_read = false;
     }
   }
   if (const int error = finish_report(report); error != 0) {
-    complain(std::string("cannot write ") + kReportName, std::strerror(error));
+    complain(kCannotWrite, kReportName, std::strerror(error));
     return 1;
   }
   return all_pages_read ? 0 : 1;

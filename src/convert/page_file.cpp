@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+#include "convert/messages.h"
+
 namespace {
 
 constexpr size_t kMaxPageBytes = std::numeric_limits<int32_t>::max();
@@ -34,7 +36,7 @@ std::string read_all(std::FILE* file, uintmax_t expected, PageFile& page) {
     // its first read: then that failure is the reason.
     char first;
     if (std::fread(&first, 1, 1, file) == 0 && std::ferror(file)) return std::strerror(errno);
-    return "page is 2 GiB or larger";
+    return std::string(kPageTooLarge);
   }
   // The file's size only tells how much to read in one piece: whatever
   // comes after it, if the file has grown, is read on to its end.
@@ -50,7 +52,7 @@ std::string read_all(std::FILE* file, uintmax_t expected, PageFile& page) {
     const size_t room = std::min(buffer.capacity, kMaxPageBytes + 1) - buffer.size;
     const size_t got = std::fread(buffer.data() + buffer.size, 1, room, file);
     buffer.size += got;
-    if (buffer.size > kMaxPageBytes) return "page is 2 GiB or larger";
+    if (buffer.size > kMaxPageBytes) return std::string(kPageTooLarge);
     if (got < room) return std::ferror(file) ? std::strerror(errno) : "";
     wanted = kReadAheadBytes;
   }
@@ -78,7 +80,7 @@ void read_page(const std::string& path, PageFile& page) {
     try {
       page.error = read_all(file, end < 0 ? 0 : static_cast<uintmax_t>(end), page);
     } catch (const std::bad_alloc&) {
-      page.error = "not enough memory for the page";
+      page.error = kNoMemoryForPage;
     }
   }
   std::fclose(file);

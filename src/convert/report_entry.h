@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// Every line of the report ends so, on every host.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 // One news entry, its fields in the order the report writes them.
 struct ReportEntry {
   std::string date;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 void write_out(ReportWriter& report, std::string_view bytes) {
   if (report.error != 0 || bytes.empty()) return;
   report.error = write_bytes(report.file.get(), bytes);

@@ -7,7 +7,9 @@
 
 #include "text/number_text.h"
 
-// The facts of the site the tool converts; there is nothing to configure.
+// The facts of the site the tool converts and of the way its pages are
+// written; there is nothing to configure. The tool's scan and the rule it
+// is held to take every one of them from here.
 
 // The site keeps its pages here. The path goes to the host as it stands:
 // where it names no file, every page is missing.
@@ -28,5 +30,29 @@ inline constexpr char kReportName[] = "berichte.txt";
 
 // Entries come after the first of these bytes on a page, which open its table.
 inline constexpr std::string_view kTableMarker = "table";
+
+// An entry's anchor: a dot and the page's year, as in ".2003".
+inline std::string anchor_of(int32_t year) { return "." + number_text(year); }
+inline constexpr size_t kAnchorBytes = 5;
+
+// What the chain of searches around an anchor looks for:
+// the picture, the last "<img" at or before the anchor and the quoted value
+// after the "src" that follows it;
+inline constexpr std::string_view kImageTag = "<img";
+inline constexpr std::string_view kImageSource = "src";
+inline constexpr std::string_view kQuote = "\"";
+// the date, the run between the last tag end at or before the anchor and
+// the first tag start at or after it;
+inline constexpr std::string_view kTagEnd = ">";
+inline constexpr std::string_view kTagStart = "<";
+// the title and the link, the visible text of the next link tag up to its
+// end tag, and the first quoted value in that tag.
+inline constexpr std::string_view kLinkTag = "<a ";
+inline constexpr std::string_view kLinkEnd = "</a>";
+
+// The next anchor search starts one byte after the resume position, which
+// lies this many bytes past the closing quote of the entry's link: an
+// anchor that begins in the six bytes behind that quote is passed over.
+inline constexpr int32_t kResumeAfterLinkQuote = 5;
 
 #endif  // BERICHTE_CONVERT_SITE_H_

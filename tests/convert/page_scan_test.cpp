@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "convert/extract_entry.h"
 #include "convert/print_entry.h"
+#include "convert/row_cases.h"
+#include "convert/rule/extract_entry.h"
 #include "fixtures.h"
 #include "text/bytes/path.h"
 
@@ -81,16 +82,27 @@ TEST(PageScanTest, YearInALinkTitleIsAnAnchorAndHidesTheNextDate) {
 }
 
 // The scan carries its searches from entry to entry; every entry must still
-// be what extract_entry gives for that anchor alone.
-void expect_same_as_fresh_extraction(std::string_view page, int32_t year) {
+// be what the rule gives for that anchor alone.
+void expect_same_as_fresh_extraction(const std::string& page, int32_t year) {
   const PageBuffer buffer = page_buffer_of(page);
   PageScan scan = start_page_scan(buffer, year);
   while (const EntryFields* entry = next_entry(scan)) {
-    const auto [fresh, fresh_resume] = extract_entry(page, scan.taken);
-    ASSERT_EQ(to_report_entry(*entry), fresh) << "anchor at " << scan.taken;
-    ASSERT_EQ(scan.resume, fresh_resume);
+    const auto [fresh, fresh_resume] = rule::extract_entry(page, anchor_position(scan));
+    ASSERT_EQ(to_report_entry(*entry), fresh) << "anchor at " << anchor_position(scan);
+    ASSERT_EQ(resume_position(scan), fresh_resume);
   }
 }
+
+class PageScanRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(PageScanRowTest, TakesTheFields) {
+  const RowCase& c = GetParam();
+  const std::vector<ReportEntry> entries = entries_on(c.page, 2003);
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries[0], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PageScanRowTest, testing::ValuesIn(kRowCases));
 
 TEST(PageScanTest, CarriedSearchesGiveTheEntriesOfFreshOnes) {
   const std::string pages[] = {
@@ -125,7 +137,7 @@ TEST(PageScanTest, CarriedSearchesGiveTheEntriesOfFreshOnes) {
 TEST(PageScanTest, RunsOnThePathInUse) {
   const BytePath before = byte_path();
   const PageBuffer page = page_buffer_of(kPage2003);
-  for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+  for (const BytePath path : kEveryBytePath) {
     if (!use_byte_path(path)) continue;
     SCOPED_TRACE(byte_path_name(path));
     PageScan scan = start_page_scan(page, 2003);

@@ -25,8 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "convert/messages.h"
+#include "end_to_end/errno_names.h"
 #include "end_to_end/run_tool.h"
-#include "end_to_end/source_texts.h"
 #include "end_to_end/wine.h"
 #include "fixtures.h"
 
@@ -152,7 +153,7 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The verb of a message: "read" for "cannot read E:\...".
+// The verb of a message: "read" for "cannot read ".
 std::string verb_of(const std::string& subject) {
   const size_t start = subject.find(' ') + 1;
   return subject.substr(start, subject.find(' ', start) - start);
@@ -175,37 +176,28 @@ std::optional<std::set<std::string>> row_of(const std::vector<std::string>& line
 }
 
 TEST_F(WindowsPackageTest, ReadMesNameEveryMessageAndReason) {
-  const SourceTexts source = source_texts(std::string(BERICHTE_SOURCE_DIR) + "/src/convert");
-  ASSERT_FALSE(source.messages.empty()) << "no complain(...) call found in the source";
-  ASSERT_FALSE(source.reasons.empty()) << "no fixed reason found in the source";
-  for (const std::string& name : source.errno_names)
+  for (const std::string& name : errno_names_in(std::string(BERICHTE_SOURCE_DIR) + "/src/convert"))
     EXPECT_EQ(kRuntimeReasons.count(name), 1u)
         << name << " can reach a message: give the C runtime's text for it in kRuntimeReasons";
-  std::set<std::string> verbs;
-  for (const auto& [subject, reason] : source.messages) verbs.insert(verb_of(subject));
 
   for (const char* readme : {"/LIESMICH.txt", "/README.txt"}) {
     SCOPED_TRACE(readme);
     const std::string text = read_file(unpacked_ + readme);
     const std::vector<std::string> lines = lines_of(text);
-    for (const auto& [subject, reason] : source.messages) {
-      EXPECT_TRUE(line_holds(text, "berichte: " + subject, ": " + reason))
-          << "no line \"berichte: " << subject << "...: " << (reason.empty() ? "..." : reason)
-          << "\"";
+    for (const Message& message : kEveryMessage) {
+      const std::string what(message.what), reason(message.reason);
+      EXPECT_TRUE(line_holds(text, std::string(kToolName) + ": " + what, ": " + reason))
+          << "no line \"" << kToolName << ": " << what
+          << "...: " << (reason.empty() ? "..." : reason) << "\"";
       if (!reason.empty()) {
-        EXPECT_EQ(row_of(lines, reason), std::set<std::string>{verb_of(subject)})
+        EXPECT_EQ(row_of(lines, reason), std::set<std::string>{verb_of(what)})
             << "reason not named, or not with its message: " << reason;
       }
     }
-    // The source does not tell which message a fixed reason follows: its
-    // row names at least one, and only messages the tool has.
-    for (const std::string& reason : source.reasons) {
-      const auto row = row_of(lines, reason);
-      ASSERT_TRUE(row.has_value()) << "reason not named: " << reason;
-      EXPECT_FALSE(row->empty()) << "no message named for " << reason;
-      for (const std::string& verb : *row)
-        EXPECT_EQ(verbs.count(verb), 1u) << reason << " follows no message \"cannot " << verb;
-    }
+    for (const std::string_view reason : kPageReasons)
+      EXPECT_EQ(row_of(lines, std::string(reason)),
+                std::set<std::string>{verb_of(std::string(kCannotRead))})
+          << "reason not named, or not with its message: " << reason;
     for (const auto& [name, reason] : kRuntimeReasons)
       EXPECT_EQ(row_of(lines, reason.text), reason.follows)
           << "reason not named, or not with the messages it can follow: " << reason.text;

@@ -1,11 +1,10 @@
 // Feeds arbitrary bytes to the page scan as one yearly page and checks what
 // must hold for every page, however broken: the scan ends, every date holds
 // its anchor, the normalised fields are clean, no entry comes from an
-// anchor before the table marker, the searches the scan carries from entry
-// to entry change no entry from what its anchor alone gives, and every
-// anchor, field and resume position is byte for byte what the literal scan
-// gives, on every path of the searches and the normaliser that the
-// processor has.
+// anchor before the table marker, and every anchor, field and resume
+// position is byte for byte what the rule gives, whose every entry is its
+// anchor's alone (so the searches the scan carries from entry to entry
+// change none), on every path that the processor has.
 //
 // Input: the first byte picks the year (the first year + byte % the number
 // of years), the rest is the page.
@@ -18,12 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/extract_entry.h"
+#include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
 #include "convert/site.h"
-#include "reference/literal_scan.h"
 #include "text/bytes/path.h"
-#include "text/number_text.h"
 
 namespace {
 
@@ -48,9 +45,9 @@ size_t count_from(std::string_view page, std::string_view pattern, size_t from) 
   return count;
 }
 
-// Scans the page on the path in use and holds it to the literal scan.
+// Scans the page on the path in use and holds it to the rule.
 void check_scan(std::string_view page, int32_t year, std::string_view anchor,
-                const std::vector<literal::ScannedEntry>& literal_entries) {
+                const std::vector<rule::ScannedEntry>& rule_entries) {
   // Anchors are searched from the byte after the marker's first byte.
   const size_t marker = page.find(kTableMarker);
   const size_t first_search = marker == std::string_view::npos ? 0 : marker + 1;
@@ -60,13 +57,13 @@ void check_scan(std::string_view page, int32_t year, std::string_view anchor,
   PageScan scan = start_page_scan(buffer, year);
   size_t records = 0;
   for (;;) {
-    const int64_t resume_before = scan.resume;
+    const int64_t resume_before = resume_position(scan);
     const size_t taken =
         page.find(anchor, static_cast<size_t>(std::max<int64_t>(resume_before, 0)));
     const EntryFields* fields = next_entry(scan);
     if (!fields) {
       check(taken == std::string_view::npos, "an anchor after the resume position was left");
-      check(records == literal_entries.size(), "fewer entries than the literal scan");
+      check(records == rule_entries.size(), "fewer entries than the rule");
       break;
     }
     const ReportEntry entry = to_report_entry(*fields);
@@ -74,25 +71,23 @@ void check_scan(std::string_view page, int32_t year, std::string_view anchor,
                                                           entry.link + "\r\n" + entry.image +
                                                           "\r\n",
           "a record in one piece that is not its four lines");
-    check(records < literal_entries.size(), "more entries than the literal scan");
-    const literal::ScannedEntry& expected = literal_entries[records];
-    check(
-        scan.taken == expected.anchor && entry == expected.entry && scan.resume == expected.resume,
-        "another anchor, field or resume position than the literal scan");
+    check(records < rule_entries.size(), "more entries than the rule");
+    const rule::ScannedEntry& expected = rule_entries[records];
+    check(anchor_position(scan) == expected.anchor && entry == expected.entry &&
+              resume_position(scan) == expected.resume,
+          "another anchor, field or resume position than the rule");
     ++records;
     check(records <= anchors, "more records than anchors after the table marker");
     check(taken != std::string_view::npos && taken >= first_search &&
-              scan.taken == static_cast<int64_t>(taken) + 1,
+              anchor_position(scan) == static_cast<int64_t>(taken) + 1,
           "an entry from an anchor before the table marker or not the next one");
-    check(scan.resume > resume_before && scan.resume >= static_cast<int64_t>(taken) + 1,
+    check(resume_position(scan) > resume_before &&
+              resume_position(scan) >= static_cast<int64_t>(taken) + 1,
           "the scan did not move past its anchor");
     check(entry.date.find(anchor) != std::string::npos, "a date without its anchor");
     check(is_clean(entry.date), "a date with a break, tab or untrimmed edge");
     check(is_clean(entry.title), "a title with a break, tab or untrimmed edge");
     check(is_clean(entry.image), "an image with a break, tab or untrimmed edge");
-    const auto [fresh, fresh_resume] = extract_entry(page, scan.taken);
-    check(entry == fresh && scan.resume == fresh_resume,
-          "the carried searches gave another entry than a fresh extraction");
   }
 }
 
@@ -102,12 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int32_t year = kFirstYear + data[0] % (kLastYear - kFirstYear + 1);
   const std::string_view page(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string anchor = "." + number_text(year);
-  const std::vector<literal::ScannedEntry> literal_entries =
-      literal::scan_page(std::string(page), year);
-  for (const BytePath path : {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2}) {
+  const std::string anchor = anchor_of(year);
+  const std::vector<rule::ScannedEntry> rule_entries = rule::scan_page(std::string(page), year);
+  for (const BytePath path : kEveryBytePath) {
     if (!use_byte_path(path)) continue;
-    check_scan(page, year, anchor, literal_entries);
+    check_scan(page, year, anchor, rule_entries);
   }
   return 0;
 }

@@ -4,9 +4,25 @@
 #include <string>
 #include <string_view>
 
-#include "reference/literal_scan.h"
 #include "text/clean_rule.h"
 #include "text/memo/clean_span.h"
+#include "text/rule/text_operations.h"
+
+// The bytes outside tags, as the rule's title scan takes them: a '<'
+// enters a tag, a '>' leaves it, and neither is kept.
+inline std::string outside_tags(std::string_view bytes) {
+  std::string kept;
+  bool in_tag = false;
+  for (const char byte : bytes) {
+    if (byte == '<')
+      in_tag = true;
+    else if (byte == '>')
+      in_tag = false;
+    else if (!in_tag)
+      kept += byte;
+  }
+  return kept;
+}
 
 // The bytes that the rule of clean_rule.h keeps, byte by byte from a fresh
 // state, before the trim.
@@ -23,8 +39,8 @@ std::string kept_by_rule(std::string_view bytes) {
 // the two together), in time linear in the bytes, so that long spans can be
 // checked too.
 inline std::string cleaned_by_rule(SpanBytes kind, std::string_view bytes) {
-  return literal::trim_spaces(kind == SpanBytes::kAll ? kept_by_rule<false>(bytes)
-                                                      : kept_by_rule<true>(bytes));
+  return rule::trim_spaces(kind == SpanBytes::kAll ? kept_by_rule<false>(bytes)
+                                                   : kept_by_rule<true>(bytes));
 }
 
 #endif  // BERICHTE_TESTS_TEXT_BY_RULE_H_

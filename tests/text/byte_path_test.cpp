@@ -4,11 +4,8 @@
 #include <iterator>
 
 #include "text/bytes/path.h"
-#include "text/bytes/x86/kernels.h"
 
 namespace {
-
-constexpr BytePath kEveryPath[] = {BytePath::kPortable, BytePath::kSse2, BytePath::kAvx2};
 
 // Each suite must run on the path it asked for: were the choice to keep the
 // widest path, every suite would pass on that one alone.
@@ -24,7 +21,7 @@ TEST(BytePathTest, ChosenPathIsThePathInUse) {
   const BytePath before = byte_path();
   EXPECT_TRUE(byte_path_supported(BytePath::kPortable));
   EXPECT_EQ(byte_path_supported(BytePath::kSse2), BERICHTE_X86_VECTORS != 0);
-  for (const BytePath path : kEveryPath) {
+  for (const BytePath path : kEveryBytePath) {
     SCOPED_TRACE(byte_path_name(path));
     if (byte_path_supported(path)) {
       EXPECT_TRUE(use_byte_path(path));
@@ -36,7 +33,7 @@ TEST(BytePathTest, ChosenPathIsThePathInUse) {
     }
   }
   // And back from the widest to the narrowest.
-  for (auto at = std::rbegin(kEveryPath); at != std::rend(kEveryPath); ++at) {
+  for (auto at = std::rbegin(kEveryBytePath); at != std::rend(kEveryBytePath); ++at) {
     if (byte_path_supported(*at)) {
       EXPECT_TRUE(use_byte_path(*at));
       EXPECT_EQ(byte_path(), *at) << byte_path_name(*at);

@@ -8,12 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "reference/literal_scan.h"
 #include "text/by_rule.h"
-#include "text/bytes/byte_search.h"
+#include "text/bytes/loops.h"
 #include "text/bytes/path.h"
 #include "text/bytes/x86/kernels.h"
-#include "text/clean_field.h"
 #include "text/clean_rule.h"
 #include "text/memo/clean_span.h"
 #include "text/texts.h"
@@ -29,76 +27,26 @@ using namespace std::string_literals;
 // at every place of a block, and every end of a range at every place too.
 constexpr size_t kLongest = 100;
 
-// Seeds whose answers can be read off: each is grown by filler before and
-// after it, at every place of the widest block, and searched in storage of
-// exactly its size. `first` and `last` are where the first and the last
-// occurrence begin in the seed, npos for none.
-TEST(BytePathsTest, SeedsAnswerAtEveryOffsetAndPadding) {
-  constexpr size_t kNone = std::string_view::npos;
-  const struct {
-    const char* text;
-    const char* pattern;
-    size_t first, last;
-  } seeds[] = {
-      {"<a href", "<a ", 0, 0},
-      {"<a<a<a ", "<a ", 4, 4},
-      {"</b></i></a>", "</a>", 8, 8},
-      {"<img<im<img", "<img", 0, 7},
-      {".2003.2004.2003", ".2003", 0, 10},
-      {"./2.20031", ".2003", 3, 3},
-      // A false start one place after a real match, on a repeated byte.
-      {"aaabxx", "aaab", 0, 0},
-      {"aaaab", "aaab", 1, 1},
-      {"<<a ", "<a ", 1, 1},
-      {"\"\"", "\"", 0, 1},
-      {"src=src", "src", 0, 4},
-      {"<=a<=/</a", "</a>", kNone, kNone},
-      {"no tag here", "<", kNone, kNone},
-  };
-  for (const auto& seed : seeds) {
-    const std::string_view pattern = seed.pattern;
-    for (size_t before = 0; before <= 40; ++before) {
-      for (size_t after = 0; after <= 40; after += 3) {
-        const std::string text = std::string(before, '-') + seed.text + std::string(after, '-');
-        const ExactBytes bytes(text);
-        const size_t first = seed.first == kNone ? kNone : seed.first + before;
-        const size_t last = seed.last == kNone ? kNone : seed.last + before;
-        ASSERT_EQ(first_occurrence(bytes.view(), pattern, 0), first)
-            << seed.text << " after " << before << " bytes, before " << after;
-        ASSERT_EQ(last_occurrence(bytes.view(), pattern, 0, text.size()), last)
-            << seed.text << " after " << before << " bytes, before " << after;
-      }
-    }
-  }
-}
-
-// Texts of the pattern's bytes, the bytes next to them and the bytes of
-// tags and breaks, so that a first byte without its second, and pairs
-// across the edges of blocks, are common; and texts where they are rare,
-// so that a search often reaches the last, overlapping block.
-TEST(BytePathsTest, SearchesAnswerAsThePlainLoopsAtEveryPlaceOfABlock) {
+// Texts of the searched byte, the bytes next to it and the bytes of tags
+// and breaks, so that it is common; and texts where it is rare, so that a
+// search often reaches the last, overlapping block: every range of them
+// puts each answer at every place of a block.
+TEST(BytePathsTest, FirstByteAnswersAsThePlainLoopAtEveryPlaceOfABlock) {
   std::mt19937 random(2004);
-  for (const std::string pattern : {"<", "</", "<a ", "</a>", ".2003", "<img s", "\xFF\x80"}) {
+  for (const char wanted : {'<', '>', '\xFF'}) {
     std::string alphabet = "<> \t\n\0\x80\xFF"s;
-    for (const char byte : pattern) alphabet += {byte, byte, static_cast<char>(byte + 1)};
+    alphabet += {wanted, wanted, static_cast<char>(wanted + 1), static_cast<char>(wanted - 1)};
     const std::string sparse = alphabet + std::string(8 * alphabet.size(), 'x');
     for (size_t length = 0; length <= 2 * kLongest + 1; ++length) {
       const ExactBytes bytes(random_text(random, length / 2, length % 2 ? sparse : alphabet));
       const std::string_view text = bytes.view();
-      const std::string shown = testing::PrintToString(std::string(text));
-      for (size_t from = 0; from <= text.size() + 1; ++from)
-        ASSERT_EQ(first_occurrence(text, pattern, from), plain_first(text, pattern, from))
-            << shown << " from " << from << " for " << pattern;
-      for (size_t high = 0; high <= text.size() + 1; ++high)
-        for (size_t low = 0; low <= high; ++low)
-          ASSERT_EQ(last_occurrence(text, pattern, low, high), plain_last(text, pattern, low, high))
-              << shown << " in " << low << " to " << high << " for " << pattern;
       for (size_t begin = 0; begin <= text.size(); ++begin)
         for (size_t end = begin; end <= text.size(); ++end) {
-          const char* const found = first_byte(text.data() + begin, text.data() + end, pattern[0]);
+          const char* const found = first_byte(text.data() + begin, text.data() + end, wanted);
           ASSERT_EQ(found ? static_cast<size_t>(found - text.data()) : std::string_view::npos,
-                    text.substr(0, end).find(pattern[0], begin))
-              << shown << " in " << begin << " to " << end << " for " << pattern[0];
+                    text.substr(0, end).find(wanted, begin))
+              << testing::PrintToString(std::string(text)) << " in " << begin << " to " << end
+              << " for " << wanted;
         }
     }
   }
@@ -129,7 +77,6 @@ TEST(BytePathsTest, CleaningAnswersAsTheRuleAtEveryPlaceOfABlock) {
       const ExactBytes bytes(field_text(random, length));
       const std::string_view text = bytes.view();
       const std::string shown = testing::PrintToString(std::string(text));
-      ASSERT_EQ(clean_field(text), cleaned_by_rule(SpanBytes::kAll, text)) << shown;
       for (const SpanBytes kind : {SpanBytes::kAll, SpanBytes::kOutsideTags})
         for (size_t begin = 0; begin < length; ++begin) {
           if (kind == SpanBytes::kOutsideTags && text[begin] != '<') continue;

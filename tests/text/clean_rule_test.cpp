@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "reference/literal_scan.h"
 #include "text/by_rule.h"
 #include "text/bytes/portable/words.h"
 #include "text/texts.h"
@@ -17,10 +16,9 @@ using namespace std::string_literals;
 // the chain after the tags are taken out.
 TEST(CleanRuleTest, RuleAndTrimAreTheChainOfRewrites) {
   for (const std::string& text : all_texts(" \t\n\r\0a<>"s, 6)) {
-    ASSERT_EQ(literal::trim_spaces(kept_by_rule<false>(text)), literal::clean_field(text))
+    ASSERT_EQ(rule::trim_spaces(kept_by_rule<false>(text)), rule::clean_field(text))
         << testing::PrintToString(text);
-    ASSERT_EQ(literal::trim_spaces(kept_by_rule<true>(text)),
-              literal::clean_field(literal::outside_tags(text)))
+    ASSERT_EQ(rule::trim_spaces(kept_by_rule<true>(text)), rule::clean_field(outside_tags(text)))
         << testing::PrintToString(text);
   }
 }

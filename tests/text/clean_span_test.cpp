@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "reference/literal_scan.h"
 #include "text/by_rule.h"
 #include "text/texts.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 std::string expected_field(SpanBytes kind, const std::string& text, size_t begin, size_t end) {
   const std::string bytes = text.substr(begin, end - begin);
-  return literal::clean_field(kind == SpanBytes::kAll ? bytes : literal::outside_tags(bytes));
+  return rule::clean_field(kind == SpanBytes::kAll ? bytes : outside_tags(bytes));
 }
 
 // Runs of spans through one memo must answer exactly as normalising each

@@ -44,18 +44,4 @@ class ExactBytes {
   size_t size_;
 };
 
-// The searches of text/bytes/byte_search.h, place by place.
-inline size_t plain_first(std::string_view text, std::string_view pattern, size_t from) {
-  for (size_t at = from; at <= text.size() && text.size() - at >= pattern.size(); ++at)
-    if (text.substr(at, pattern.size()) == pattern) return at;
-  return std::string_view::npos;
-}
-
-inline size_t plain_last(std::string_view text, std::string_view pattern, size_t low, size_t high) {
-  if (pattern.size() > text.size()) return std::string_view::npos;
-  for (size_t at = std::min(high, text.size() - pattern.size()) + 1; at-- > low;)
-    if (text.substr(at, pattern.size()) == pattern) return at;
-  return std::string_view::npos;
-}
-
 #endif  // BERICHTE_TESTS_TEXT_TEXTS_H_

@@ -4,7 +4,6 @@
 
 #include "convert/scan/page_scan_paths.h"
 #include "convert/site.h"
-#include "text/number_text.h"
 
 PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   PageScan scan;
@@ -12,20 +11,20 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year) {
   scan.page = text.data();
   scan.size = static_cast<int64_t>(text.size());
   scan.path = byte_path();
-  const std::string anchor = "." + number_text(year);
+  const std::string anchor = anchor_of(year);
   assert(anchor.size() == sizeof scan.anchor);
   anchor.copy(scan.anchor, sizeof scan.anchor);
   switch (scan.path) {
 #if BERICHTE_X86_VECTORS
     case BytePath::kAvx2:
-      scan.resume = avx2::table_marker(scan);
+      scan.search_from = avx2::table_marker(scan);
       break;
     case BytePath::kSse2:
-      scan.resume = sse2::table_marker(scan);
+      scan.search_from = sse2::table_marker(scan);
       break;
 #endif
     default:
-      scan.resume = portable::table_marker(scan);
+      scan.search_from = portable::table_marker(scan);
   }
   scan.record.reset(new char[kRecordRoom]);
   return scan;

@@ -7,18 +7,21 @@
 
 #include "convert/page_buffer.h"
 #include "convert/report_entry.h"
+#include "convert/site.h"
 #include "text/bytes/path.h"
 #include "text/memo/clean_span.h"
 
-// Where one search of the entry chain last started and what it found, as
-// 0-based places of the page, -1 for nothing. The anchors of a page come in
+// No place of the page: what a search that finds nothing answers.
+inline constexpr int64_t kNothing = -1;
+
+// Where one search of the entry chain last started and what it found. The anchors of a page come in
 // ascending order and so does every start of every search after them: when
 // a start lies at or after the last one and not past its answer, that
 // answer stands, and otherwise the search goes on from the new start. So
 // the searches of a page cover stretches that do not overlap.
 struct CarriedFind {
   int64_t start = INT64_MAX;  // no search yet
-  int64_t found = -1;
+  int64_t found = kNothing;
 };
 
 // A field of at most this many bytes of the page is taken straight from it
@@ -37,20 +40,22 @@ struct PageScan {
   // The path whose code last ran for this scan, so that a test can tell it
   // is the one chosen: each path gives the same entries.
   BytePath ran_on = BytePath::kPortable;
-  char anchor[5] = {};  // "." and the page's year, as in ".2003"
+  char anchor[kAnchorBytes] = {};  // "." and the page's year, as in ".2003"
   bool finished = false;
 
-  int32_t resume = 0;  // 1-based: the next anchor search starts one byte after this
-  int32_t taken = 0;   // 1-based: where the anchor of the entry last found stands
-  EntryFields entry;   // the entry last found
+  // Places, as everywhere in the scan: bytes of the page counted from 0,
+  // kNothing (-1) for none.
+  int64_t search_from = 0;  // where the next anchor search begins
+  int64_t anchor_at = 0;    // the anchor of the entry last found
+  EntryFields entry;        // the entry last found
 
   // The last "<img" that begins before `image_tag_low`, which every earlier
   // search has looked at; then the "src" after it and its two quotes.
-  int64_t image_tag = -1, image_tag_low = 0;
+  int64_t image_tag = kNothing, image_tag_low = 0;
   CarriedFind image_src, image_open, image_close;
   // The last '>' that begins before `date_begin_low`; the first '<' at or
   // after the anchor.
-  int64_t date_begin = -1, date_begin_low = 0;
+  int64_t date_begin = kNothing, date_begin_low = 0;
   CarriedFind date_end;
   // The "<a " after the date run, the '>' that ends that tag, the "</a>"
   // that ends its title, and the two quotes of its first quoted value.
@@ -72,8 +77,18 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year);
 
 // The entry of the next anchor of the page's year, or null once no anchor
 // is left. The entry's fields live until the next call. Every call moves
-// the scan past the anchor it took. Its fields and resume position are
-// those that extract_entry gives for that anchor.
+// the scan past the anchor it took. Its fields and its anchor and resume
+// positions are those of the rule (convert/rule/extract_entry.h).
 const EntryFields* next_entry(PageScan& scan);
+
+// The 1-based positions of the rule, where it meets the scan: the anchor of
+// the entry last found, and its resume position, one byte before the place
+// where the next anchor search begins.
+inline int32_t anchor_position(const PageScan& scan) {
+  return static_cast<int32_t>(scan.anchor_at + 1);
+}
+inline int32_t resume_position(const PageScan& scan) {
+  return static_cast<int32_t>(scan.search_from < INT32_MAX ? scan.search_from : INT32_MAX);
+}
 
 #endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_H_

@@ -12,7 +12,7 @@ namespace avx2 {
 
 const EntryFields* next_entry(PageScan& scan) { return next_entry_on<Block32>(scan); }
 
-int32_t table_marker(PageScan& scan) { return table_marker_on<Block32>(scan); }
+int64_t table_marker(PageScan& scan) { return table_marker_on<Block32>(scan); }
 
 }  // namespace avx2
 

@@ -1,8 +1,8 @@
 #ifndef BERICHTE_CONVERT_SCAN_PAGE_SCAN_LOOP_H_
 #define BERICHTE_CONVERT_SCAN_PAGE_SCAN_LOOP_H_
 
-// The page scan, written once over the block type of a path (word_block.h
-// says what a block gives): the anchor sweep, the searches of the entry
+// The page scan, written once over the block type of a path
+// (text/bytes/block.h says what a block gives): the anchor sweep, the searches of the entry
 // chain, and the normalising of short fields straight from the page. Each
 // path's file includes it after its block type and instantiates it for that
 // type alone; everything here has internal linkage, so that the AVX2 file's
@@ -27,11 +27,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "convert/scan/page_scan.h"
 #include "convert/scan/page_scan_paths.h"
 #include "convert/site.h"
 #include "text/bytes/bit_index.h"
+#include "text/clean_rule.h"
 
 // The searches and the normaliser are inlined into the entry's scan, so
 // that each pattern's bytes and blocks are constants there.
@@ -43,12 +45,11 @@
 
 namespace {
 
-constexpr int64_t kNothing = -1;
-
 // Whether `pattern` stands at `at`; the padding lets it be read past the
-// page's end, where it never matches.
-BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, int length) {
-  for (int i = 0; i < length; ++i)
+// page's end, where it never matches. The patterns are constants of
+// convert/site.h, which the inlining makes part of every comparison.
+BERICHTE_INLINE bool stands_at(const char* at, std::string_view pattern) {
+  for (size_t i = 0; i < pattern.size(); ++i)
     if (at[i] != pattern[i]) return false;
   return true;
 }
@@ -58,10 +59,10 @@ BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, int length) 
 // by its first two together where it has two: where the first byte is
 // common on a page ('<', '"') the pair is rare.
 template <class Block>
-BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, const char* pattern,
-                                 int length) {
+BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from,
+                                 std::string_view pattern) {
   const typename Block::Vector first = Block::splat(pattern[0]);
-  if (length == 1) {
+  if (pattern.size() == 1) {
     for (int64_t at = from; at < size; at += Block::kBytes) {
       for (typename Block::Mask found = Block::find(Block::load(page + at), first); found != 0;
            found = Block::without_first(found)) {
@@ -78,8 +79,8 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, c
          found != 0; found = Block::without_first(found)) {
       const int64_t place = at + Block::first(found);
       // An exact mask has matched the first two bytes already.
-      if (Block::kExact ? stands_at(page + place + 2, pattern + 2, length - 2)
-                        : stands_at(page + place, pattern, length))
+      if (Block::kExact ? stands_at(page + place + 2, pattern.substr(2))
+                        : stands_at(page + place, pattern))
         return place;
     }
   }
@@ -90,19 +91,19 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from, c
 // at from `high` down, so a near one is found fast. The first block may
 // begin before `low`, down to a block before the page.
 template <class Block>
-BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high, const char* pattern,
-                                int length) {
+BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
+                                std::string_view pattern) {
   const typename Block::Vector first = Block::splat(pattern[0]);
-  const typename Block::Vector second = Block::splat(length > 1 ? pattern[1] : pattern[0]);
+  const typename Block::Vector second = Block::splat(pattern.size() > 1 ? pattern[1] : pattern[0]);
   for (int64_t end = high + 1; end > low; end -= Block::kBytes) {
     const int64_t base = end - Block::kBytes;
     typename Block::Mask found = Block::find(Block::load(page + base), first);
-    if (length > 1) found &= Block::find(Block::load(page + base + 1), second);
+    if (pattern.size() > 1) found &= Block::find(Block::load(page + base + 1), second);
     while (found != 0) {
       const int index = Block::last(found);
       const int64_t place = base + index;
       if (place < low) break;
-      if (stands_at(page + place, pattern, length)) return place;
+      if (stands_at(page + place, pattern)) return place;
       found &= Block::before(index);
     }
   }
@@ -112,43 +113,46 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high, con
 // first_of through what the same search found last (see CarriedFind).
 template <class Block>
 BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from,
-                                 const char* pattern, int length) {
+                                 std::string_view pattern) {
   if (from >= carried.start && (carried.found == kNothing || from <= carried.found))
     return carried.found;
   carried.start = from;
-  carried.found = first_of<Block>(scan.page, scan.size, from, pattern, length);
+  carried.found = first_of<Block>(scan.page, scan.size, from, pattern);
   return carried.found;
 }
 
 // The next anchor at or after `from`, or kNothing. The sweep looks for the
 // anchor's dot with the year's last digit four bytes on, which is rarer
 // than the dot with the century; it also notes in `image_tag` the last
-// "<img" it passes before the anchor ('<' with the 'g' three bytes on), so
-// that the backward search for the picture rarely has anything to do.
+// "<img" it passes before the anchor (its '<' with its 'g' three bytes on),
+// so that the backward search for the picture rarely has anything to do.
 template <class Block>
 BERICHTE_INLINE int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int64_t& image_tag) {
   const char* const page = scan.page;
-  const typename Block::Vector dots = Block::splat('.'), digits = Block::splat(scan.anchor[4]);
-  const typename Block::Vector opens = Block::splat('<'), gs = Block::splat('g');
+  constexpr int kLastDigit = kAnchorBytes - 1, kTagLast = kImageTag.size() - 1;
+  const typename Block::Vector dots = Block::splat(scan.anchor[0]);
+  const typename Block::Vector digits = Block::splat(scan.anchor[kLastDigit]);
+  const typename Block::Vector opens = Block::splat(kImageTag[0]);
+  const typename Block::Vector gs = Block::splat(kImageTag[kTagLast]);
   for (int64_t at = from; at < scan.size; at += Block::kBytes) {
     const typename Block::Vector bytes = Block::load(page + at);
     int64_t anchor = kNothing;
     // Dots are rare on a page: the digit is looked at only where there is one.
     typename Block::Mask found = Block::find(bytes, dots);
-    if (found != 0) found &= Block::find(Block::load(page + at + 4), digits);
+    if (found != 0) found &= Block::find(Block::load(page + at + kLastDigit), digits);
     for (; found != 0; found = Block::without_first(found)) {
       const int64_t place = at + Block::first(found);
-      if (stands_at(page + place, scan.anchor, 5)) {
+      if (stands_at(page + place, std::string_view(scan.anchor, kAnchorBytes))) {
         anchor = place;
         break;
       }
     }
     typename Block::Mask tags =
-        Block::find(bytes, opens) & Block::find(Block::load(page + at + 3), gs);
+        Block::find(bytes, opens) & Block::find(Block::load(page + at + kTagLast), gs);
     if (anchor != kNothing) tags &= Block::before(static_cast<int>(anchor - at));
     while (tags != 0) {
       const int index = Block::last(tags);
-      if (stands_at(page + at + index, "<img", 4)) {
+      if (stands_at(page + at + index, kImageTag)) {
         image_tag = at + index;
         break;
       }
@@ -239,7 +243,7 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
       rest &= past;
     }
   }
-  while (kept_end > out && (kept_end[-1] == ' ' || kept_end[-1] == '\0')) --kept_end;
+  while (kept_end > out && trimmed_at_back(kept_end[-1])) --kept_end;
   return kept_end - out;
 }
 
@@ -253,8 +257,8 @@ struct RecordOut {
 };
 
 BERICHTE_INLINE void end_line(RecordOut& record) {
-  std::memcpy(record.at, "\r\n", 2);
-  record.at += 2;
+  std::memcpy(record.at, kLineEnd.data(), kLineEnd.size());
+  record.at += kLineEnd.size();
 }
 
 // A memo's field stays in memory no longer than its entry: once a field
@@ -303,29 +307,23 @@ BERICHTE_INLINE std::string_view put_empty(RecordOut& record) {
   return {};
 }
 
-// The next anchor search starts six bytes past the closing quote of an
-// entry's link: an anchor that begins in those bytes is passed over.
-constexpr int64_t kResumeAfterLinkQuote = 5;
-
+// Where the first anchor search of a page begins: behind the first byte of
+// its first "table", or at its first byte where it holds none.
 template <class Block>
-int32_t table_marker_on(PageScan& scan) {
+int64_t table_marker_on(PageScan& scan) {
   scan.ran_on = Block::kPath;
-  const int64_t marker = first_of<Block>(scan.page, scan.size, 0, kTableMarker.data(),
-                                         static_cast<int>(kTableMarker.size()));
-  return static_cast<int32_t>(marker + 1);
+  return first_of<Block>(scan.page, scan.size, 0, kTableMarker) + 1;
 }
 
 template <class Block>
 const EntryFields* next_entry_on(PageScan& scan) {
-  // The 1-based resume position is the 0-based place where the next anchor
-  // search begins.
-  if (scan.finished || scan.resume >= scan.size) {
+  if (scan.finished || scan.search_from >= scan.size) {
     scan.finished = true;
     return nullptr;
   }
   scan.ran_on = Block::kPath;
   const char* const page = scan.page;
-  const int64_t from = scan.resume;
+  const int64_t from = scan.search_from;
   int64_t swept_tag = kNothing;
   const int64_t anchor = sweep_to_anchor<Block>(scan, from, swept_tag);
   if (anchor == kNothing) {
@@ -340,24 +338,24 @@ const EntryFields* next_entry_on(PageScan& scan) {
   // sweep's start, or else the one found before. Its field comes last in
   // the record.
   if (swept_tag == kNothing)
-    swept_tag = last_of<Block>(page, scan.image_tag_low, from - 1, "<img", 4);
+    swept_tag = last_of<Block>(page, scan.image_tag_low, from - 1, kImageTag);
   if (swept_tag != kNothing) scan.image_tag = swept_tag;
   scan.image_tag_low = anchor + 1;
   int64_t image_open = kNothing, image_close = kNothing;
   if (scan.image_tag != kNothing) {
-    const int64_t src = carry_on<Block>(scan.image_src, scan, scan.image_tag, "src", 3);
-    if (src != kNothing) image_open = carry_on<Block>(scan.image_open, scan, src, "\"", 1);
+    const int64_t src = carry_on<Block>(scan.image_src, scan, scan.image_tag, kImageSource);
+    if (src != kNothing) image_open = carry_on<Block>(scan.image_open, scan, src, kQuote);
     if (image_open != kNothing)
-      image_close = carry_on<Block>(scan.image_close, scan, image_open + 1, "\"", 1);
+      image_close = carry_on<Block>(scan.image_close, scan, image_open + 1, kQuote);
   }
 
   // The date run: from the last '>' before the anchor to the first '<' at
   // or after it. The anchor's five bytes hold neither, so it always holds
   // the anchor; a missing one lets it run to the page's edge.
-  const int64_t gt = last_of<Block>(page, scan.date_begin_low, anchor - 1, ">", 1);
+  const int64_t gt = last_of<Block>(page, scan.date_begin_low, anchor - 1, kTagEnd);
   if (gt != kNothing) scan.date_begin = gt;
   scan.date_begin_low = anchor + 1;
-  const int64_t date_end = carry_on<Block>(scan.date_end, scan, anchor, "<", 1);
+  const int64_t date_end = carry_on<Block>(scan.date_end, scan, anchor, kTagStart);
   entry.date = put_cleaned<Block, false>(scan, record, scan.date, scan.date_begin + 1,
                                          date_end == kNothing ? scan.size : date_end);
 
@@ -365,12 +363,15 @@ const EntryFields* next_entry_on(PageScan& scan) {
   // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
   // more than three bytes before that '>', since its own '>' would be first.
   const int64_t tag =
-      date_end == kNothing ? kNothing : carry_on<Block>(scan.link_tag, scan, date_end, "<a ", 3);
+      date_end == kNothing ? kNothing : carry_on<Block>(scan.link_tag, scan, date_end, kLinkTag);
   int64_t tag_end = kNothing, end_tag = kNothing;
-  if (tag != kNothing) tag_end = carry_on<Block>(scan.link_tag_end, scan, tag + 1, ">", 1);
+  if (tag != kNothing) tag_end = carry_on<Block>(scan.link_tag_end, scan, tag + 1, kTagEnd);
+  // The "</a>" can begin no earlier than its own '>' less three.
+  constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;
   if (tag_end != kNothing)
     end_tag =
-        carry_on<Block>(scan.link_end, scan, tag_end - 3 > tag ? tag_end - 3 : tag, "</a>", 4);
+        carry_on<Block>(scan.link_end, scan,
+                        tag_end - kBeforeItsEnd > tag ? tag_end - kBeforeItsEnd : tag, kLinkEnd);
   if (end_tag != kNothing && end_tag - tag > kDirectFieldBytes) {
     // The memo takes the whole span from the tag's '<', so that titles
     // that share their end are tails of one another.
@@ -387,17 +388,18 @@ const EntryFields* next_entry_on(PageScan& scan) {
   // The link: the first quoted value of that tag, byte for byte. Without
   // both quotes, resuming after them could go back to or before this anchor
   // and repeat it forever; resuming at the anchor keeps every later entry.
-  scan.taken = static_cast<int32_t>(anchor + 1);
+  scan.anchor_at = anchor;
   int64_t open = kNothing, close = kNothing;
-  if (tag != kNothing) open = carry_on<Block>(scan.link_open, scan, tag, "\"", 1);
-  if (open != kNothing) close = carry_on<Block>(scan.link_close, scan, open + 1, "\"", 1);
+  if (tag != kNothing) open = carry_on<Block>(scan.link_open, scan, tag, kQuote);
+  if (open != kNothing) close = carry_on<Block>(scan.link_close, scan, open + 1, kQuote);
   if (close == kNothing) {
     entry.link = put_empty(record);
-    scan.resume = scan.taken;
+    scan.search_from = anchor + 1;
   } else {
     entry.link = put_bytes<Block>(scan, record, open + 1, close);
-    const int64_t resume = close + 1 + kResumeAfterLinkQuote;
-    scan.resume = static_cast<int32_t>(resume < INT32_MAX ? resume : INT32_MAX);
+    // The resume position, five bytes past the quote, is the place where
+    // the next search begins.
+    scan.search_from = close + 1 + kResumeAfterLinkQuote;
   }
 
   if (image_close == kNothing) {

@@ -5,31 +5,31 @@
 #include <string_view>
 
 #include "convert/scan/page_scan.h"
-#include "text/bytes/x86/kernels.h"
+#include "text/bytes/path.h"
 #include "text/memo/clean_span.h"
 
 // The page scan once for each path, each in a file of its own: next_entry
 // chooses one by the scan's path. Each answers as next_entry does.
 // Each path's namespace holds:
 //   next_entry     as next_entry does
-//   table_marker   where the scan of a page starts: the 1-based position of
-//                  the first "table" on the page, or 0; a page whose tags
-//                  are in capitals holds none, and is searched to its end
+//   table_marker   where the scan of a page starts: the place behind the
+//                  first byte of the first "table" on the page, or its first
+//                  byte where it holds none
 namespace portable {
 const EntryFields* next_entry(PageScan& scan);
-int32_t table_marker(PageScan& scan);
+int64_t table_marker(PageScan& scan);
 }  // namespace portable
 
 #if BERICHTE_X86_VECTORS
 namespace sse2 {
 const EntryFields* next_entry(PageScan& scan);
-int32_t table_marker(PageScan& scan);
+int64_t table_marker(PageScan& scan);
 }  // namespace sse2
 
 // Compiled for AVX2: called only where the processor has it.
 namespace avx2 {
 const EntryFields* next_entry(PageScan& scan);
-int32_t table_marker(PageScan& scan);
+int64_t table_marker(PageScan& scan);
 }  // namespace avx2
 #endif
 

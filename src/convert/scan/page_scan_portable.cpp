@@ -7,6 +7,6 @@ namespace portable {
 
 const EntryFields* next_entry(PageScan& scan) { return next_entry_on<WordBlock>(scan); }
 
-int32_t table_marker(PageScan& scan) { return table_marker_on<WordBlock>(scan); }
+int64_t table_marker(PageScan& scan) { return table_marker_on<WordBlock>(scan); }
 
 }  // namespace portable

@@ -1,7 +1,5 @@
 #include "text/bytes/path.h"
 
-#include "text/bytes/x86/kernels.h"
-
 #if BERICHTE_X86_VECTORS && defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif

@@ -1,12 +1,28 @@
 #ifndef BERICHTE_TEXT_BYTES_PATH_H_
 #define BERICHTE_TEXT_BYTES_PATH_H_
 
-// The searches and the normaliser look at many bytes at once. How many
-// depends on the processor: on x86-64 sixteen with SSE2, which every such
-// processor has, or thirty-two with AVX2 where the processor and the system
-// support it; eight, in plain C++, everywhere else. Every path gives the
-// same answers; only the speed differs.
+// The page scan and the cleaning of long fields look at many bytes at once.
+// How many depends on the processor: on x86-64 sixteen with SSE2, which
+// every such processor has, or thirty-two with AVX2 where the processor and
+// the system support it; eight, in plain C++, everywhere else. Every path
+// gives the same answers; only the speed differs. HACKING.md says what a
+// new path brings.
+
+// Whether this build has the x86-64 paths, SSE2 and AVX2: on x86-64, unless
+// built with the portable path alone.
+#if !defined(BERICHTE_PORTABLE_ONLY) && (defined(__x86_64__) || defined(_M_X64))
+#define BERICHTE_X86_VECTORS 1
+#else
+#define BERICHTE_X86_VECTORS 0
+#endif
+
 enum class BytePath { kPortable, kSse2, kAvx2 };
+
+// Every path, narrowest first, whether this build and processor have it or
+// not: the tests, the fuzzer and the benchmark run each one that is
+// supported.
+inline constexpr BytePath kEveryBytePath[] = {BytePath::kPortable, BytePath::kSse2,
+                                              BytePath::kAvx2};
 
 // The path in use: the widest this processor runs, chosen once, unless a
 // test chose another.

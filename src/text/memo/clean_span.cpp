@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "text/bytes/byte_search.h"
+#include "text/bytes/loops.h"
 #include "text/clean_rule.h"
 
 namespace {

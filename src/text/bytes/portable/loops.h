@@ -12,17 +12,6 @@ namespace portable {
 // time, the rest with memchr.
 const char* first_byte(const char* begin, const char* end, char byte);
 
-// The first place in [begin, end) where `first` is followed by `second`, or
-// null; the byte at `end` must be readable.
-const char* first_pair(const char* begin, const char* end, char first, char second);
-
-// The last `byte` in [begin, end), or null.
-const char* last_byte(const char* begin, const char* end, char byte);
-
-// The last place in [begin, end) where `first` is followed by `second`, or
-// null; the byte at `end` must be readable.
-const char* last_pair(const char* begin, const char* end, char first, char second);
-
 // How many bytes from `at` on the cleaning rule keeps as they stand, in
 // whole words of eight (see words.h), when a space was kept last just if
 // `after_space`; copies them to `out` unless that is null.

@@ -10,26 +10,9 @@
 // Eight bytes at a time in one 64-bit word, in plain C++ for every
 // processor, of either byte order: the block of the portable page scan.
 //
-// Every block type gives the same operations:
-//   kPath              the path it serves
-//   kBytes             how many bytes a block holds
-//   kExact             whether find flags only the places that match
-//   load, splat        a block from memory, a block of one byte
-//   find               the places where a block's bytes equal another's,
-//                      as a mask that may flag more places than match
-//                      (never fewer); the scan checks every place it takes
-//   first, last        the place of a mask's lowest and highest flag
-//   without_first      the mask without its lowest flag
-//   before(k)          a mask of the places below k, for k below kBytes
-//   bits               exactly the places where the bytes are equal, one
-//                      bit a place, place 0 in bit 0
-//   any_below_space    whether a byte of the block is below a space
-//   store              a block to memory
-// The x86 blocks also give what block_loops.h needs for ranges of any
-// length: `Narrow`, the narrower block for what is left of a range (void
-// where there is none), and below_space, the exact mask of those bytes.
-// The types live in an unnamed namespace: each file of a path has its own,
-// so that code compiled for AVX2 never stands in for another path's.
+// Its operations are those of text/bytes/block.h. Its find is not exact:
+// bytes right behind a match whose xor with the wanted byte is 1 may be
+// flagged too, where the match's borrow runs on into them.
 namespace {
 
 struct WordBlock {

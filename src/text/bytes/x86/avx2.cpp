@@ -7,7 +7,7 @@
 
 #include "text/bytes/x86/avx2_block.h"
 // After the block types it is written over.
-#include "text/bytes/x86/block_loops.h"
+#include "text/bytes/block_loops.h"
 
 namespace avx2 {
 
@@ -25,27 +25,6 @@ const char* first_byte(const char* begin, const char* end, char byte) {
   if (const char* const at = first_byte_in<Block32::Sixteen>(begin, begin + kNearBytes, byte))
     return at;
   return first_byte_in<Block32>(begin + kNearBytes, end, byte);
-}
-
-const char* first_pair(const char* begin, const char* end, char first, char second) {
-  if (end - begin <= kNearBytes) return first_pair_in<Block32::Sixteen>(begin, end, first, second);
-  if (const char* const at =
-          first_pair_in<Block32::Sixteen>(begin, begin + kNearBytes, first, second))
-    return at;
-  return first_pair_in<Block32>(begin + kNearBytes, end, first, second);
-}
-
-const char* last_byte(const char* begin, const char* end, char byte) {
-  if (end - begin <= kNearBytes) return last_byte_in<Block32::Sixteen>(begin, end, byte);
-  if (const char* const at = last_byte_in<Block32::Sixteen>(end - kNearBytes, end, byte)) return at;
-  return last_byte_in<Block32>(begin, end - kNearBytes, byte);
-}
-
-const char* last_pair(const char* begin, const char* end, char first, char second) {
-  if (end - begin <= kNearBytes) return last_pair_in<Block32::Sixteen>(begin, end, first, second);
-  if (const char* const at = last_pair_in<Block32::Sixteen>(end - kNearBytes, end, first, second))
-    return at;
-  return last_pair_in<Block32>(begin, end - kNearBytes, first, second);
 }
 
 size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out) {

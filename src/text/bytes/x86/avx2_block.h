@@ -10,8 +10,8 @@
 #include "text/bytes/x86/sse2_block.h"
 
 // Thirty-two bytes at a time: the block of the AVX2 page scan, included only
-// by the file compiled for AVX2. Its operations are those of word_block.h,
-// every mask exact.
+// by the file compiled for AVX2. Its operations are those of
+// text/bytes/block.h, every mask exact.
 namespace {
 
 struct Block32 {

@@ -5,24 +5,12 @@
 
 #include "text/bytes/x86/sse2_block.h"
 // After the block type it is written over.
-#include "text/bytes/x86/block_loops.h"
+#include "text/bytes/block_loops.h"
 
 namespace sse2 {
 
 const char* first_byte(const char* begin, const char* end, char byte) {
   return first_byte_in<Block16>(begin, end, byte);
-}
-
-const char* first_pair(const char* begin, const char* end, char first, char second) {
-  return first_pair_in<Block16>(begin, end, first, second);
-}
-
-const char* last_byte(const char* begin, const char* end, char byte) {
-  return last_byte_in<Block16>(begin, end, byte);
-}
-
-const char* last_pair(const char* begin, const char* end, char first, char second) {
-  return last_pair_in<Block16>(begin, end, first, second);
 }
 
 size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out) {

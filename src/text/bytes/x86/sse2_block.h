@@ -9,8 +9,8 @@
 #include "text/bytes/path.h"
 
 // Sixteen bytes at a time, with what every x86-64 processor has: the block
-// of the SSE2 path. Its operations are those of word_block.h, every mask
-// exact.
+// of the SSE2 path. Its operations are those of text/bytes/block.h, every
+// mask exact.
 namespace {
 
 struct Block16 {

@@ -1,7 +1,5 @@
 // Holds the page scan, with its carried searches, span memos and fast
-// paths, to the literal scan, entry by entry and byte by byte.
-
-#include "reference/literal_scan.h"
+// paths, to the rule, entry by entry and byte by byte.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +13,7 @@
 
 #include "bench/archive.h"
 #include "convert/print_entry.h"
+#include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
 #include "fixtures.h"
 
@@ -22,9 +21,9 @@ namespace {
 
 // Scans a copy of the page in storage of exactly its size and its
 // paddings, so that the sanitizers see any read past them.
-std::vector<literal::ScannedEntry> fast_scan(const std::string& page, int32_t year) {
+std::vector<rule::ScannedEntry> fast_scan(const std::string& page, int32_t year) {
   const PageBuffer bytes = page_buffer_of(page);
-  std::vector<literal::ScannedEntry> entries;
+  std::vector<rule::ScannedEntry> entries;
   PageScan scan = start_page_scan(bytes, year);
   while (const EntryFields* entry = next_entry(scan)) {
     // A record written in one piece is the four fields, each with its line end.
@@ -33,14 +32,14 @@ std::vector<literal::ScannedEntry> fast_scan(const std::string& page, int32_t ye
                                    "\r\n" + std::string(entry->link) + "\r\n" +
                                    std::string(entry->image) + "\r\n");
     }
-    entries.push_back({scan.taken, to_report_entry(*entry), scan.resume});
+    entries.push_back({anchor_position(scan), to_report_entry(*entry), resume_position(scan)});
   }
   return entries;
 }
 
 void expect_same_scan(const std::string& what, const std::string& page, int32_t year) {
-  const std::vector<literal::ScannedEntry> expected = literal::scan_page(page, year);
-  const std::vector<literal::ScannedEntry> scanned = fast_scan(page, year);
+  const std::vector<rule::ScannedEntry> expected = rule::scan_page(page, year);
+  const std::vector<rule::ScannedEntry> scanned = fast_scan(page, year);
   ASSERT_EQ(scanned.size(), expected.size()) << what;
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_EQ(scanned[i].anchor, expected[i].anchor) << what << ", entry " << i;
@@ -56,7 +55,7 @@ std::string read_sample(int year) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(LiteralScanTest, SampleArchive) {
+TEST(PageScanRuleTest, SampleArchive) {
   for (const int year : {2003, 2004, 2006}) {
     const std::string page = read_sample(year);
     ASSERT_FALSE(page.empty()) << year;
@@ -65,14 +64,14 @@ TEST(LiteralScanTest, SampleArchive) {
   expect_same_scan("the worked example", kPage2003, 2003);
 }
 
-TEST(LiteralScanTest, GeneratedPages) {
-  // The literal scan searches back to the page's start for every tag in
+TEST(PageScanRuleTest, GeneratedPages) {
+  // The rule searches back to the page's start for every tag in
   // capitals, so these pages are kept small.
   expect_same_scan("lower case", generate_page(2003, 300, false), 2003);
   expect_same_scan("capitals", generate_page(2003, 300, true), 2003);
 }
 
-TEST(LiteralScanTest, PagesWhereEntriesShareAField) {
+TEST(PageScanRuleTest, PagesWhereEntriesShareAField) {
   const std::pair<const char*, PageShape> shapes[] = {
       {"shared image", PageShape::kSharedImage},
       {"shared title", PageShape::kSharedTitle},
@@ -86,7 +85,7 @@ TEST(LiteralScanTest, PagesWhereEntriesShareAField) {
   expect_same_scan("near misses", shaped_page(PageShape::kFalseStarts, 1 << 12), 2003);
 }
 
-TEST(LiteralScanTest, FieldsThatShareBytesAtTheirEdges) {
+TEST(PageScanRuleTest, FieldsThatShareBytesAtTheirEdges) {
   using namespace std::string_literals;
   const std::string pages[] = {
       // Date runs that begin at one '>' and end at several '<', and the reverse.
@@ -105,7 +104,7 @@ TEST(LiteralScanTest, FieldsThatShareBytesAtTheirEdges) {
   for (const std::string& page : pages) expect_same_scan(testing::PrintToString(page), page, 2003);
 }
 
-TEST(LiteralScanTest, ManyTitlesThatAreTailsOfOne) {
+TEST(PageScanRuleTest, ManyTitlesThatAreTailsOfOne) {
   // Every other link's title runs to the one "</a>" at the end, each a tail
   // of the one before, kept spaces meeting at the cuts; long enough for the
   // scan to drop what lies before the titles it still needs.
@@ -119,7 +118,7 @@ TEST(LiteralScanTest, ManyTitlesThatAreTailsOfOne) {
 // of about one and two memory pages, whose last bytes are an anchor, an
 // unclosed date run, title, link or picture source, or a field that ends
 // right at the end, at every offset of a block.
-TEST(LiteralScanTest, PagesThatEndInAField) {
+TEST(PageScanRuleTest, PagesThatEndInAField) {
   const std::string row =
       "<tr><td><img src=\"bilder/p.jpg\"></td><td> 01.01.2003 </td>"
       "<td><a href=\"berichte/b.htm\">Bericht<br>\r\n  und  mehr</a></td>";
@@ -150,7 +149,7 @@ TEST(LiteralScanTest, PagesThatEndInAField) {
 // rows shifted by every place of the widest block, with fields of every
 // length around that bound, in white space and tags that the normaliser
 // must drop at any place of a block.
-TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
+TEST(PageScanRuleTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
   const auto row = [](size_t image, size_t date, size_t title, size_t link = 5) {
     std::string spaced_image(image, 'p');
     for (size_t at = 3; at < image; at += 7) spaced_image[at] = at % 2 ? ' ' : '\t';
@@ -199,7 +198,7 @@ TEST(LiteralScanTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
 
 // Pages drawn at random from the pieces of rows, near misses and the bytes
 // the rule deletes or keeps, so that the chain meets every order of them.
-TEST(LiteralScanTest, RandomPages) {
+TEST(PageScanRuleTest, RandomPages) {
   using namespace std::string_literals;
   const std::string pieces[] = {"<img src=\"", "\"",  "<a href=\"", "<a ",      "</a>",  ">",
                                 "<",           "<b>", ".2003",      "1.1.2003", " ",     "  ",
@@ -229,7 +228,7 @@ void expect_same_scan_at_every_place(const std::string& what, MakePage make) {
 // into it), so a scan that took those flags for exact, and checked only the
 // pattern's third byte on, would match there. Each pattern of the chain, in
 // the place of the page where the chain looks for it.
-TEST(LiteralScanTest, NearMissesOfEveryPatternAtEveryPlaceOfABlock) {
+TEST(PageScanRuleTest, NearMissesOfEveryPatternAtEveryPlaceOfABlock) {
   const auto near_miss = [](const std::string& pattern) {
     return pattern.substr(0, 1) + static_cast<char>(pattern[0] ^ 1) + pattern.substr(1);
   };
@@ -259,7 +258,7 @@ TEST(LiteralScanTest, NearMissesOfEveryPatternAtEveryPlaceOfABlock) {
 // top bit stand right beside the real ones, in each field that is cleaned,
 // at every place of a block: a byte test that overlooks the top bit takes
 // them for spaces, breaks, tabs or tag marks.
-TEST(LiteralScanTest, TopBitTwinsOfTheBytesTheRuleLooksForAtEveryPlaceOfABlock) {
+TEST(PageScanRuleTest, TopBitTwinsOfTheBytesTheRuleLooksForAtEveryPlaceOfABlock) {
   // Each twin before and after its byte: space, '<', '>', LF, CR, TAB. (A
   // letter that is a hex digit stands in a string of its own.)
   const std::string twins =

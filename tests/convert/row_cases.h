@@ -1,32 +1,14 @@
-#include "convert/extract_entry.h"
+#ifndef BERICHTE_TESTS_CONVERT_ROW_CASES_H_
+#define BERICHTE_TESTS_CONVERT_ROW_CASES_H_
 
-#include <gtest/gtest.h>
-
+#include <ostream>
 #include <string>
 
-#include "convert/print_entry.h"
-#include "fixtures.h"
-#include "text/search.h"
+#include "convert/report_entry.h"
 
-namespace {
-
-using namespace std::string_literals;
-
-TEST(ExtractEntryTest, TakesTheFieldsOfARow) {
-  const int32_t anchor = find_from(1, kPage2003, ".2003");
-  const auto [entry, resume] = extract_entry(kPage2003, anchor);
-  EXPECT_EQ(entry, (ReportEntry{"12.05.2003", "Sommerfest im Park", "berichte/fest.htm",
-                                "bilder/fest.jpg"}));
-  // Five bytes past the closing quote of the link.
-  EXPECT_EQ(resume, find_from(1, kPage2003, "fest.htm\"") + 8 + 5);
-}
-
-TEST(ExtractEntryTest, RowWithoutPictureTakesTheNearestEarlierOne) {
-  const int32_t anchor = find_from(1, kPage2003, "03.07.2003") + 5;
-  const auto [entry, resume] = extract_entry(kPage2003, anchor);
-  EXPECT_EQ(entry,
-            (ReportEntry{"03.07.2003", "Stadtlauf", "berichte/lauf.htm", "bilder/fest.jpg"}));
-}
+// Rows of a page and the entry each must give, as the rule's cases name
+// them: the rule (convert/rule/extract_entry_test.cpp) and the tool's scan
+// on every path (convert/page_scan_test.cpp) both run them.
 
 struct RowCase {
   const char* what;
@@ -34,18 +16,11 @@ struct RowCase {
   ReportEntry expected;
 };
 
-void PrintTo(const RowCase& c, std::ostream* out) { *out << c.what; }
+inline void PrintTo(const RowCase& c, std::ostream* out) { *out << c.what; }
 
-class ExtractRowTest : public testing::TestWithParam<RowCase> {};
-
-TEST_P(ExtractRowTest, TakesTheFields) {
-  const RowCase& c = GetParam();
-  const int32_t anchor = find_from(1, c.page, ".2003");
-  ASSERT_GT(anchor, 0);
-  EXPECT_EQ(extract_entry(c.page, anchor).first, c.expected);
-}
-
-const RowCase kRowCases[] = {
+// The anchor of each is the first ".2003" of its page, and no earlier one
+// stands before a "table": the scan's first entry is that anchor's.
+inline const RowCase kRowCases[] = {
     {"date cell with more than the date",
      "<td>am 12.05.2003 in der Halle</td><a href=\"l\">T</a>",
      {"am 12.05.2003 in der Halle", "T", "l", ""}},
@@ -77,8 +52,8 @@ const RowCase kRowCases[] = {
      "<td>1.1.2003</td><a href=\"l\">\r\n\tSommer\r\n\tfest  im\r\n   Park\r\n</a>",
      {"1.1.2003", "Sommerfest im Park", "l", ""}},
     {"NUL bytes in a title are kept",
-     "<td>1.1.2003</td><a href=\"l\">a\0b</a>"s,
-     {"1.1.2003", "a\0b"s, "l", ""}},
+     std::string("<td>1.1.2003</td><a href=\"l\">a\0b</a>", 36),
+     {"1.1.2003", std::string("a\0b", 3), "l", ""}},
     {"no closing link tag leaves the title empty but takes the link",
      "<td>1.1.2003</td><a href=\"l\">T",
      {"1.1.2003", "", "l", ""}},
@@ -106,21 +81,5 @@ const RowCase kRowCases[] = {
      {"1.1.2003", "U", "y.htm", ""}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, ExtractRowTest, testing::ValuesIn(kRowCases));
 
-TEST(ExtractEntryTest, ResumesAtTheAnchorWhenTheLinkIsNotFound) {
-  const std::string pages[] = {"<td>1.1.2003</td>", "<td>1.1.2003</td><a href=x>T</a>",
-                               "\"q\"<td>1.1.2003</td><a href=\"x>T</a>"};
-  for (const std::string& page : pages) {
-    const int32_t anchor = find_from(1, page, ".2003");
-    EXPECT_EQ(extract_entry(page, anchor).second, anchor) << page;
-  }
-}
-
-TEST(ExtractEntryTest, ResumesFivePastTheClosingQuoteEvenAtThePageEnd) {
-  const std::string page = "<td>1.1.2003</td><a href=\"l\"";
-  const int32_t anchor = find_from(1, page, ".2003");
-  EXPECT_EQ(extract_entry(page, anchor).second, static_cast<int32_t>(page.size()) + 5);
-}
-
-}  // namespace
+#endif  // BERICHTE_TESTS_CONVERT_ROW_CASES_H_

@@ -1,0 +1,23 @@
+#ifndef BERICHTE_TEXT_BYTES_LOOPS_H_
+#define BERICHTE_TEXT_BYTES_LOOPS_H_
+
+#include <cstddef>
+
+// The byte loops of the span memo (text/memo/clean_span.h), on the path in
+// use (path.h). Each path has its own: portable/loops.h, and for SSE2 and
+// AVX2 x86/kernels.h; all answer alike.
+
+// The first `byte` in [begin, end), or null: memchr, quicker where the
+// byte is near.
+const char* first_byte(const char* begin, const char* end, char byte);
+
+// How many bytes from `at` on the cleaning rule (text/clean_rule.h) keeps as
+// they stand, outside any tag, when a space was kept last just if
+// `after_space`: a run up to the first byte below a space, the second of two
+// spaces, and with `drop_tags` the first '<' or '>'. Looks at whole blocks
+// or words only, so it may stop up to a block short of `to`. Copies the
+// bytes it answers to `out` unless that is null; `out` must have room for
+// all of [at, to).
+size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out);
+
+#endif  // BERICHTE_TEXT_BYTES_LOOPS_H_

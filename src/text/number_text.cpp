@@ -1,3 +1,0 @@
-#include "text/number_text.h"
-
-std::string number_text(int32_t n) { return std::to_string(n); }
