@@ -35,8 +35,7 @@ void scan_and_write(benchmark::State& state, const std::string& page) {
   const PageBuffer buffer = page_buffer_of(page);
   for (auto _ : state) {
     ReportWriter report = open_report("/dev/null");
-    PageScan scan = start_page_scan(buffer, 2003);
-    while (const EntryFields* entry = next_entry(scan)) append_entry(report, *entry);
+    convert_page(buffer, 2003, report);
     if (finish_report(report) != 0) state.SkipWithError("cannot write to /dev/null");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));

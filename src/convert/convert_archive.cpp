@@ -45,12 +45,7 @@ int convert_archive() {
     // A field that normalises to more than memory holds ends its page,
     // told like a page that cannot be read; the entries before it stay.
     try {
-      PageScan scan = start_page_scan(page.buffer, year);
-      while (report.error == 0) {
-        const EntryFields* entry = next_entry(scan);
-        if (entry == nullptr) break;
-        append_entry(report, *entry);
-      }
+      convert_page(page.buffer, year, report);
     } catch (const std::bad_alloc&) {
       complain(kCannotConvert, path, kNoMemoryForEntries);
       all_pages_read = false;

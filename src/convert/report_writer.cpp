@@ -13,10 +13,6 @@ void write_out(ReportWriter& report, std::string_view bytes) {
   report.error = write_bytes(report.file.get(), bytes);
 }
 
-void flush(ReportWriter& report) {
-  write_out(report, std::string_view(report.buffer.get(), report.used));
-  report.used = 0;
-}
 
 void copy_in(ReportWriter& report, std::string_view bytes) {
   if (bytes.empty()) return;  // an empty field may point nowhere
@@ -26,7 +22,7 @@ void copy_in(ReportWriter& report, std::string_view bytes) {
 
 void put(ReportWriter& report, std::string_view bytes) {
   if (report.used + bytes.size() > kReportBufferBytes) {
-    flush(report);
+    write_waiting(report);
     if (bytes.size() >= kReportBufferBytes) {
       write_out(report, bytes);
       return;
@@ -36,6 +32,13 @@ void put(ReportWriter& report, std::string_view bytes) {
 }
 
 }  // namespace
+
+void write_waiting(ReportWriter& report) {
+  write_out(report, std::string_view(report.buffer.get(), report.used));
+  report.used = 0;
+}
+
+void append_bytes(ReportWriter& report, std::string_view bytes) { put(report, bytes); }
 
 ReportWriter open_report(const char* path) {
   ReportWriter report;
@@ -76,7 +79,7 @@ void append_entry(ReportWriter& report, const EntryFields& entry) {
 
 int finish_report(ReportWriter& report) {
   if (report.file == nullptr) return report.error;
-  flush(report);
+  write_waiting(report);
   errno = 0;
   if (std::fclose(report.file.release()) != 0 && report.error == 0)
     report.error = errno != 0 ? errno : EIO;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "convert/report_entry.h"
 
@@ -39,6 +40,16 @@ ReportWriter open_report(const char* path);
 // each ending in carriage return and line feed whatever the host. Fields go
 // out byte for byte, NULs and any line break inside a link included.
 void append_entry(ReportWriter& report, const EntryFields& entry);
+
+// The page scan writes its records straight into the buffer: it takes
+// room behind what waits there, writes into it, and says where it stopped
+// with `used_to`; a field too long for that room goes with append_bytes.
+
+// Writes out what waits in the buffer, so that it is empty again.
+void write_waiting(ReportWriter& report);
+
+// Adds `bytes` as they stand.
+void append_bytes(ReportWriter& report, std::string_view bytes);
 
 // Writes what is left and closes the report; answers the errno of the first
 // failure, or 0 when every record reached the file.

@@ -45,7 +45,9 @@ inline bool clean_byte(CleanState& state, char byte) {
 }
 
 // What the trim drops: spaces at the front; spaces and NULs at the back.
-inline bool trimmed_at_front(char byte) { return byte == ' '; }
-inline bool trimmed_at_back(char byte) { return byte == ' ' || byte == '\0'; }
+// Static, so that the copy a path's file compiles for AVX2 never stands in
+// for the one every processor runs.
+static inline bool trimmed_at_front(char byte) { return byte == ' '; }
+static inline bool trimmed_at_back(char byte) { return byte == ' ' || byte == '\0'; }
 
 #endif  // BERICHTE_TEXT_CLEAN_RULE_H_

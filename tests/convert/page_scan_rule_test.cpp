@@ -1,9 +1,13 @@
 // Holds the page scan, with its carried searches, span memos and fast
-// paths, to the rule, entry by entry and byte by byte.
+// paths, to the rule, entry by entry and byte by byte, and the report that
+// the scan of a whole page writes to the rule's records.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,8 +17,10 @@
 
 #include "bench/archive.h"
 #include "convert/print_entry.h"
+#include "convert/report_writer.h"
 #include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
+#include "text/bytes/path.h"
 #include "fixtures.h"
 
 namespace {
@@ -37,8 +43,33 @@ std::vector<rule::ScannedEntry> fast_scan(const std::string& page, int32_t year)
   return entries;
 }
 
+// The report that the scan of the whole page writes, as the tool writes it.
+std::string converted(const std::string& page, int32_t year) {
+  static const std::string path = [] {
+    std::string name = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
+                       "/berichte-scan-XXXXXX";
+    close(mkstemp(name.data()));
+    return name;
+  }();
+  const PageBuffer bytes = page_buffer_of(page);
+  ReportWriter report = open_report(path.c_str());
+  EXPECT_EQ(convert_page(bytes, year, report), byte_path());
+  EXPECT_EQ(finish_report(report), 0);
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string records_of(const std::vector<rule::ScannedEntry>& entries) {
+  std::string report;
+  for (const rule::ScannedEntry& e : entries)
+    report += e.entry.date + "\r\n" + e.entry.title + "\r\n" + e.entry.link + "\r\n" +
+              e.entry.image + "\r\n";
+  return report;
+}
+
 void expect_same_scan(const std::string& what, const std::string& page, int32_t year) {
   const std::vector<rule::ScannedEntry> expected = rule::scan_page(page, year);
+  ASSERT_EQ(converted(page, year), records_of(expected)) << what << ": the page's report";
   const std::vector<rule::ScannedEntry> scanned = fast_scan(page, year);
   ASSERT_EQ(scanned.size(), expected.size()) << what;
   for (size_t i = 0; i < expected.size(); ++i) {

@@ -141,9 +141,11 @@ TEST(PageScanTest, RunsOnThePathInUse) {
     if (!use_byte_path(path)) continue;
     SCOPED_TRACE(byte_path_name(path));
     PageScan scan = start_page_scan(page, 2003);
-    EXPECT_EQ(scan.ran_on, path) << "where the scan starts";
     ASSERT_NE(next_entry(scan), nullptr);
-    EXPECT_EQ(scan.ran_on, path) << "its entries";
+    EXPECT_EQ(scan.ran_on, path) << "an entry at a time";
+    ReportWriter report = open_report("/dev/null");
+    EXPECT_EQ(convert_page(page, 2003, report), path) << "the whole page";
+    EXPECT_EQ(finish_report(report), 0);
   }
   ASSERT_TRUE(use_byte_path(before));
 }

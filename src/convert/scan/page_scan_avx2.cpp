@@ -10,9 +10,13 @@
 
 namespace avx2 {
 
+BytePath convert_page(const ScannedPage& page, FieldMemos& memos, ReportWriter& report) {
+  return convert_page_on<Block32>(page, memos, report);
+}
+
 const EntryFields* next_entry(PageScan& scan) { return next_entry_on<Block32>(scan); }
 
-int64_t table_marker(PageScan& scan) { return table_marker_on<Block32>(scan); }
+int64_t table_marker(const ScannedPage& page) { return table_marker_on<Block32>(page); }
 
 }  // namespace avx2
 

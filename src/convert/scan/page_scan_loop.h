@@ -48,8 +48,8 @@ namespace {
 // Whether `pattern` stands at `at`; the padding lets it be read past the
 // page's end, where it never matches. The patterns are constants of
 // convert/site.h, which the inlining makes part of every comparison.
-BERICHTE_INLINE bool stands_at(const char* at, std::string_view pattern) {
-  for (size_t i = 0; i < pattern.size(); ++i)
+BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, size_t length) {
+  for (size_t i = 0; i < length; ++i)
     if (at[i] != pattern[i]) return false;
   return true;
 }
@@ -79,8 +79,8 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from,
          found != 0; found = Block::without_first(found)) {
       const int64_t place = at + Block::first(found);
       // An exact mask has matched the first two bytes already.
-      if (Block::kExact ? stands_at(page + place + 2, pattern.substr(2))
-                        : stands_at(page + place, pattern))
+      if (Block::kExact ? stands_at(page + place + 2, pattern.data() + 2, pattern.size() - 2)
+                        : stands_at(page + place, pattern.data(), pattern.size()))
         return place;
     }
   }
@@ -103,7 +103,7 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
       const int index = Block::last(found);
       const int64_t place = base + index;
       if (place < low) break;
-      if (stands_at(page + place, pattern)) return place;
+      if (stands_at(page + place, pattern.data(), pattern.size())) return place;
       found &= Block::before(index);
     }
   }
@@ -112,12 +112,12 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
 
 // first_of through what the same search found last (see CarriedFind).
 template <class Block>
-BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const PageScan& scan, int64_t from,
+BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, int64_t from,
                                  std::string_view pattern) {
   if (from >= carried.start && (carried.found == kNothing || from <= carried.found))
     return carried.found;
   carried.start = from;
-  carried.found = first_of<Block>(scan.page, scan.size, from, pattern);
+  carried.found = first_of<Block>(page.bytes, page.size, from, pattern);
   return carried.found;
 }
 
@@ -127,32 +127,33 @@ BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const PageScan& scan, int
 // "<img" it passes before the anchor (its '<' with its 'g' three bytes on),
 // so that the backward search for the picture rarely has anything to do.
 template <class Block>
-BERICHTE_INLINE int64_t sweep_to_anchor(const PageScan& scan, int64_t from, int64_t& image_tag) {
-  const char* const page = scan.page;
+BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from,
+                                        int64_t& image_tag) {
   constexpr int kLastDigit = kAnchorBytes - 1, kTagLast = kImageTag.size() - 1;
-  const typename Block::Vector dots = Block::splat(scan.anchor[0]);
-  const typename Block::Vector digits = Block::splat(scan.anchor[kLastDigit]);
+  const char* const bytes_of_page = page.bytes;
+  const typename Block::Vector dots = Block::splat(page.anchor[0]);
+  const typename Block::Vector digits = Block::splat(page.anchor[kLastDigit]);
   const typename Block::Vector opens = Block::splat(kImageTag[0]);
   const typename Block::Vector gs = Block::splat(kImageTag[kTagLast]);
-  for (int64_t at = from; at < scan.size; at += Block::kBytes) {
-    const typename Block::Vector bytes = Block::load(page + at);
+  for (int64_t at = from; at < page.size; at += Block::kBytes) {
+    const typename Block::Vector bytes = Block::load(bytes_of_page + at);
     int64_t anchor = kNothing;
     // Dots are rare on a page: the digit is looked at only where there is one.
     typename Block::Mask found = Block::find(bytes, dots);
-    if (found != 0) found &= Block::find(Block::load(page + at + kLastDigit), digits);
+    if (found != 0) found &= Block::find(Block::load(bytes_of_page + at + kLastDigit), digits);
     for (; found != 0; found = Block::without_first(found)) {
       const int64_t place = at + Block::first(found);
-      if (stands_at(page + place, std::string_view(scan.anchor, kAnchorBytes))) {
+      if (stands_at(bytes_of_page + place, page.anchor, kAnchorBytes)) {
         anchor = place;
         break;
       }
     }
     typename Block::Mask tags =
-        Block::find(bytes, opens) & Block::find(Block::load(page + at + kTagLast), gs);
+        Block::find(bytes, opens) & Block::find(Block::load(bytes_of_page + at + kTagLast), gs);
     if (anchor != kNothing) tags &= Block::before(static_cast<int>(anchor - at));
     while (tags != 0) {
       const int index = Block::last(tags);
-      if (stands_at(page + at + index, kImageTag)) {
+      if (stands_at(bytes_of_page + at + index, kImageTag.data(), kImageTag.size())) {
         image_tag = at + index;
         break;
       }
@@ -247,18 +248,55 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
   return kept_end - out;
 }
 
-// Where the entry's record is being written: its fields one after the
-// other, each with its line end, so that the report takes it in one piece.
-// A field too long to take straight from the page is a view elsewhere, and
-// then the record is not whole.
-struct RecordOut {
-  char* at;
-  bool whole = true;
+// Where an entry's record goes: its fields one after the other, each with
+// its line end. Two kinds, chosen when the scan is built, not while it runs:
+//
+// RecordToReport writes it straight into the report's buffer, in room that
+// it takes before the record, and a long field, which does not fit there,
+// through the report's writer as it stands;
+struct RecordToReport {
+  ReportWriter& report;
+  char* at = nullptr;  // where the record's next byte goes
+
+  BERICHTE_INLINE void begin() {
+    if (report.used + kRecordRoom > kReportBufferBytes) write_waiting(report);
+    at = report.buffer.get() + report.used;
+  }
+  BERICHTE_INLINE std::string_view long_field(std::string_view bytes) {
+    report.used = static_cast<size_t>(at - report.buffer.get());
+    append_bytes(report, bytes);
+    begin();
+    return {};
+  }
+  BERICHTE_INLINE void end() { report.used = static_cast<size_t>(at - report.buffer.get()); }
+  static std::string_view short_field(const char*, int64_t) { return {}; }
 };
 
-BERICHTE_INLINE void end_line(RecordOut& record) {
-  std::memcpy(record.at, kLineEnd.data(), kLineEnd.size());
-  record.at += kLineEnd.size();
+// RecordOfEntry writes it into the scan's own room, for the tests that take
+// an entry at a time, and keeps every field as a view: a short one into the
+// record, a long one where it lies.
+struct RecordOfEntry {
+  char* const start;
+  char* at = start;
+  bool whole = true;
+
+  BERICHTE_INLINE void begin() {}
+  BERICHTE_INLINE std::string_view long_field(std::string_view bytes) {
+    whole = false;
+    return bytes;
+  }
+  BERICHTE_INLINE std::string_view record() const {
+    return whole ? std::string_view(start, static_cast<size_t>(at - start)) : std::string_view();
+  }
+  static std::string_view short_field(const char* field, int64_t size) {
+    return std::string_view(field, static_cast<size_t>(size));
+  }
+};
+
+template <class Out>
+BERICHTE_INLINE void end_line(Out& out) {
+  std::memcpy(out.at, kLineEnd.data(), kLineEnd.size());
+  out.at += kLineEnd.size();
 }
 
 // A memo's field stays in memory no longer than its entry: once a field
@@ -267,151 +305,197 @@ BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
   if (memo.end != 0) forget_span(memo);
 }
 
-// The page's bytes [begin, end) cleaned into the record, or through
-// `memo` when they are many.
-template <class Block, bool kDropTags>
-BERICHTE_INLINE std::string_view put_cleaned(PageScan& scan, RecordOut& record, CleanSpanMemo& memo,
-                                             int64_t begin, int64_t end) {
-  if (end - begin > kDirectFieldBytes) {
-    record.whole = false;
-    return clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, scan,
-                            begin, end);
+// A field of the page: the bytes [begin, end) it is taken from, or, when
+// they are many, its bytes already normalised through its memo (or, for a
+// link, as they stand), or nothing.
+struct FieldSpan {
+  int64_t begin = 0, end = 0;
+  bool is_long = false;
+  std::string_view bytes;  // of a long field
+};
+
+// The field of the page's bytes [begin, end), cleaned through `memo` when
+// they are many: the one step of an entry that may run out of memory, taken
+// before any byte of its record is written.
+template <bool kDropTags>
+BERICHTE_INLINE FieldSpan cleaned_span(const ScannedPage& page, CleanSpanMemo& memo, int64_t begin,
+                                       int64_t end) {
+  if (end - begin <= kDirectFieldBytes) {
+    forget_held(memo);
+    return {begin, end, false, {}};
   }
-  forget_held(memo);
-  char* const out = record.at;
-  const int64_t kept = clean_into<Block, kDropTags>(scan.page + begin, scan.page + end, out);
-  record.at += kept;
-  end_line(record);
-  return std::string_view(out, static_cast<size_t>(kept));
+  return {begin, end, true,
+          clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, page, begin,
+                           end)};
 }
 
-// The page's bytes [begin, end) as they stand, copied into the record a
-// block at a time when they are few, else a view into the page.
-template <class Block>
-BERICHTE_INLINE std::string_view put_bytes(const PageScan& scan, RecordOut& record, int64_t begin,
+// Writes `field`, cleaned from the page straight into the record where it is
+// short, and its line end.
+template <class Block, bool kDropTags, class Out>
+BERICHTE_INLINE std::string_view put_cleaned(const ScannedPage& page, Out& out,
+                                             const FieldSpan& field) {
+  if (field.is_long) {
+    const std::string_view bytes = out.long_field(field.bytes);
+    end_line(out);
+    return bytes;
+  }
+  char* const start = out.at;
+  const int64_t kept =
+      clean_into<Block, kDropTags>(page.bytes + field.begin, page.bytes + field.end, start);
+  out.at += kept;
+  end_line(out);
+  return Out::short_field(start, kept);
+}
+
+// Writes the page's bytes [begin, end) as they stand, copied into the
+// record a block at a time when they are few, and their line end.
+template <class Block, class Out>
+BERICHTE_INLINE std::string_view put_bytes(const ScannedPage& page, Out& out, int64_t begin,
                                            int64_t end) {
   if (end - begin > kDirectFieldBytes) {
-    record.whole = false;
-    return std::string_view(scan.page + begin, static_cast<size_t>(end - begin));
+    const std::string_view field = out.long_field(
+        std::string_view(page.bytes + begin, static_cast<size_t>(end - begin)));
+    end_line(out);
+    return field;
   }
-  char* const out = record.at;
+  char* const start = out.at;
   for (int64_t at = begin; at < end; at += Block::kBytes)
-    Block::store(out + (at - begin), Block::load(scan.page + at));
-  record.at += end - begin;
-  end_line(record);
-  return std::string_view(out, static_cast<size_t>(end - begin));
+    Block::store(start + (at - begin), Block::load(page.bytes + at));
+  out.at += end - begin;
+  end_line(out);
+  return Out::short_field(start, end - begin);
 }
 
-BERICHTE_INLINE std::string_view put_empty(RecordOut& record) {
-  end_line(record);
+template <class Out>
+BERICHTE_INLINE std::string_view put_empty(Out& out) {
+  end_line(out);
   return {};
 }
 
 // Where the first anchor search of a page begins: behind the first byte of
 // its first "table", or at its first byte where it holds none.
 template <class Block>
-int64_t table_marker_on(PageScan& scan) {
-  scan.ran_on = Block::kPath;
-  return first_of<Block>(scan.page, scan.size, 0, kTableMarker) + 1;
+int64_t table_marker_on(const ScannedPage& page) {
+  return first_of<Block>(page.bytes, page.size, 0, kTableMarker) + 1;
 }
 
-template <class Block>
-const EntryFields* next_entry_on(PageScan& scan) {
-  if (scan.finished || scan.search_from >= scan.size) {
-    scan.finished = true;
-    return nullptr;
+// The entry of the next anchor: its record into `out`, its fields into
+// `entry`, and `s` moved past the anchor. False, with `s` finished, once no
+// anchor is left.
+template <class Block, class Out>
+BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemos& memos,
+                                Out& out, EntryFields& entry) {
+  if (s.finished || s.search_from >= page.size) {
+    s.finished = true;
+    return false;
   }
-  scan.ran_on = Block::kPath;
-  const char* const page = scan.page;
-  const int64_t from = scan.search_from;
+  const char* const bytes = page.bytes;
+  const int64_t from = s.search_from;
   int64_t swept_tag = kNothing;
-  const int64_t anchor = sweep_to_anchor<Block>(scan, from, swept_tag);
+  const int64_t anchor = sweep_to_anchor<Block>(page, from, swept_tag);
   if (anchor == kNothing) {
-    scan.finished = true;
-    return nullptr;
+    s.finished = true;
+    return false;
   }
-  EntryFields& entry = scan.entry;
-  RecordOut record{scan.record.get()};
 
   // The picture: the last "<img" before the anchor is the one the sweep
   // passed, or else one in the stretch between the previous anchor and the
-  // sweep's start, or else the one found before. Its field comes last in
-  // the record.
-  if (swept_tag == kNothing)
-    swept_tag = last_of<Block>(page, scan.image_tag_low, from - 1, kImageTag);
-  if (swept_tag != kNothing) scan.image_tag = swept_tag;
-  scan.image_tag_low = anchor + 1;
+  // sweep's start, or else the one found before.
+  if (swept_tag == kNothing) swept_tag = last_of<Block>(bytes, s.image_tag_low, from - 1, kImageTag);
+  if (swept_tag != kNothing) s.image_tag = swept_tag;
+  s.image_tag_low = anchor + 1;
   int64_t image_open = kNothing, image_close = kNothing;
-  if (scan.image_tag != kNothing) {
-    const int64_t src = carry_on<Block>(scan.image_src, scan, scan.image_tag, kImageSource);
-    if (src != kNothing) image_open = carry_on<Block>(scan.image_open, scan, src, kQuote);
+  if (s.image_tag != kNothing) {
+    const int64_t src = carry_on<Block>(s.image_src, page, s.image_tag, kImageSource);
+    if (src != kNothing) image_open = carry_on<Block>(s.image_open, page, src, kQuote);
     if (image_open != kNothing)
-      image_close = carry_on<Block>(scan.image_close, scan, image_open + 1, kQuote);
+      image_close = carry_on<Block>(s.image_close, page, image_open + 1, kQuote);
   }
 
   // The date run: from the last '>' before the anchor to the first '<' at
   // or after it. The anchor's five bytes hold neither, so it always holds
   // the anchor; a missing one lets it run to the page's edge.
-  const int64_t gt = last_of<Block>(page, scan.date_begin_low, anchor - 1, kTagEnd);
-  if (gt != kNothing) scan.date_begin = gt;
-  scan.date_begin_low = anchor + 1;
-  const int64_t date_end = carry_on<Block>(scan.date_end, scan, anchor, kTagStart);
-  entry.date = put_cleaned<Block, false>(scan, record, scan.date, scan.date_begin + 1,
-                                         date_end == kNothing ? scan.size : date_end);
+  const int64_t gt = last_of<Block>(bytes, s.date_begin_low, anchor - 1, kTagEnd);
+  if (gt != kNothing) s.date_begin = gt;
+  s.date_begin_low = anchor + 1;
+  const int64_t date_end = carry_on<Block>(s.date_end, page, anchor, kTagStart);
 
   // The title: the visible text of the "<a " after the date run up to its
   // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
-  // more than three bytes before that '>', since its own '>' would be first.
+  // before that '>' less three, since its own '>' would be first.
   const int64_t tag =
-      date_end == kNothing ? kNothing : carry_on<Block>(scan.link_tag, scan, date_end, kLinkTag);
+      date_end == kNothing ? kNothing : carry_on<Block>(s.link_tag, page, date_end, kLinkTag);
   int64_t tag_end = kNothing, end_tag = kNothing;
-  if (tag != kNothing) tag_end = carry_on<Block>(scan.link_tag_end, scan, tag + 1, kTagEnd);
-  // The "</a>" can begin no earlier than its own '>' less three.
+  if (tag != kNothing) tag_end = carry_on<Block>(s.link_tag_end, page, tag + 1, kTagEnd);
   constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;
   if (tag_end != kNothing)
-    end_tag =
-        carry_on<Block>(scan.link_end, scan,
-                        tag_end - kBeforeItsEnd > tag ? tag_end - kBeforeItsEnd : tag, kLinkEnd);
+    end_tag = carry_on<Block>(s.link_end, page,
+                              tag_end - kBeforeItsEnd > tag ? tag_end - kBeforeItsEnd : tag,
+                              kLinkEnd);
+
+  // The link: the first quoted value of that tag, byte for byte.
+  int64_t open = kNothing, close = kNothing;
+  if (tag != kNothing) open = carry_on<Block>(s.link_open, page, tag, kQuote);
+  if (open != kNothing) close = carry_on<Block>(s.link_close, page, open + 1, kQuote);
+
+  // The fields that are long are normalised first: should that run out of
+  // memory, no byte of the record has reached the report.
+  const FieldSpan date = cleaned_span<false>(page, memos.date, s.date_begin + 1,
+                                             date_end == kNothing ? page.size : date_end);
+  FieldSpan title;
+  const bool has_title = end_tag != kNothing && tag_end < end_tag;
   if (end_tag != kNothing && end_tag - tag > kDirectFieldBytes) {
     // The memo takes the whole span from the tag's '<', so that titles
     // that share their end are tails of one another.
-    record.whole = false;
-    entry.title = clean_long_field(scan.title, SpanBytes::kOutsideTags, scan, tag, end_tag);
-  } else if (end_tag != kNothing && tag_end < end_tag) {
-    entry.title = put_cleaned<Block, true>(scan, record, scan.title, tag_end + 1, end_tag);
+    title = {tag, end_tag, true,
+             clean_long_field(memos.title, SpanBytes::kOutsideTags, page, tag, end_tag)};
+  } else if (has_title) {
+    title = cleaned_span<true>(page, memos.title, tag_end + 1, end_tag);
   } else {
     // No "</a>", or one that stands inside the tag.
-    forget_held(scan.title);
-    entry.title = put_empty(record);
+    forget_held(memos.title);
   }
+  FieldSpan image;
+  if (image_close != kNothing)
+    image = cleaned_span<false>(page, memos.image, image_open + 1, image_close);
+  else
+    forget_held(memos.image);
 
-  // The link: the first quoted value of that tag, byte for byte. Without
-  // both quotes, resuming after them could go back to or before this anchor
-  // and repeat it forever; resuming at the anchor keeps every later entry.
-  scan.anchor_at = anchor;
-  int64_t open = kNothing, close = kNothing;
-  if (tag != kNothing) open = carry_on<Block>(scan.link_open, scan, tag, kQuote);
-  if (open != kNothing) close = carry_on<Block>(scan.link_close, scan, open + 1, kQuote);
-  if (close == kNothing) {
-    entry.link = put_empty(record);
-    scan.search_from = anchor + 1;
-  } else {
-    entry.link = put_bytes<Block>(scan, record, open + 1, close);
-    // The resume position, five bytes past the quote, is the place where
-    // the next search begins.
-    scan.search_from = close + 1 + kResumeAfterLinkQuote;
-  }
+  out.begin();
+  entry.date = put_cleaned<Block, false>(page, out, date);
+  entry.title = title.is_long || has_title ? put_cleaned<Block, true>(page, out, title)
+                                           : put_empty(out);
+  entry.link = close == kNothing ? put_empty(out) : put_bytes<Block>(page, out, open + 1, close);
+  entry.image =
+      image_close == kNothing ? put_empty(out) : put_cleaned<Block, false>(page, out, image);
 
-  if (image_close == kNothing) {
-    forget_held(scan.image);
-    entry.image = put_empty(record);
-  } else {
-    entry.image = put_cleaned<Block, false>(scan, record, scan.image, image_open + 1, image_close);
-  }
-  entry.record = record.whole ? std::string_view(scan.record.get(),
-                                                 static_cast<size_t>(record.at - scan.record.get()))
-                              : std::string_view();
-  return &entry;
+  // Without both quotes of the link, resuming after them could go back to or
+  // before this anchor and repeat it forever; resuming at the anchor keeps
+  // every later entry. Otherwise the resume position, five bytes past the
+  // quote, is the place where the next search begins.
+  s.anchor_at = anchor;
+  s.search_from = close == kNothing ? anchor + 1 : close + 1 + kResumeAfterLinkQuote;
+  return true;
+}
+
+// Every entry of the page into the report, the scan's state in locals.
+template <class Block>
+BytePath convert_page_on(const ScannedPage& page, FieldMemos& memos, ReportWriter& report) {
+  ScanState s;
+  s.search_from = table_marker_on<Block>(page);
+  RecordToReport out{report};
+  EntryFields unused;
+  while (report.error == 0 && take_entry<Block>(page, s, memos, out, unused)) out.end();
+  return Block::kPath;
+}
+
+template <class Block>
+const EntryFields* next_entry_on(PageScan& scan) {
+  scan.ran_on = Block::kPath;
+  RecordOfEntry out{scan.record.get()};
+  if (!take_entry<Block>(scan.page, scan.state, scan.memos, out, scan.entry)) return nullptr;
+  scan.entry.record = out.record();
+  return &scan.entry;
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 
 namespace portable {
 
+BytePath convert_page(const ScannedPage& page, FieldMemos& memos, ReportWriter& report) {
+  return convert_page_on<WordBlock>(page, memos, report);
+}
+
 const EntryFields* next_entry(PageScan& scan) { return next_entry_on<WordBlock>(scan); }
 
-int64_t table_marker(PageScan& scan) { return table_marker_on<WordBlock>(scan); }
+int64_t table_marker(const ScannedPage& page) { return table_marker_on<WordBlock>(page); }
 
 }  // namespace portable
