@@ -12,10 +12,10 @@
 inline constexpr std::string_view kToolName = "berichte";
 
 // What failed, each followed by the file it names.
-inline constexpr std::string_view kCannotCreate = "cannot create ";  // the report
-inline constexpr std::string_view kCannotRead = "cannot read ";      // a page
+inline constexpr std::string_view kCannotCreate = "cannot create ";    // the report
+inline constexpr std::string_view kCannotRead = "cannot read ";        // a page
 inline constexpr std::string_view kCannotConvert = "cannot convert ";  // a page
-inline constexpr std::string_view kCannotWrite = "cannot write ";    // the report
+inline constexpr std::string_view kCannotWrite = "cannot write ";      // the report
 
 // The reasons that are the tool's own words.
 inline constexpr std::string_view kPageTooLarge = "page is 2 GiB or larger";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -10,28 +11,66 @@
 namespace {
 
 constexpr size_t kCacheLine = 64;
+// Storage for pages read from files is taken in these steps, and with a
+// thirty-second more than asked for: the pages of a site differ a little in
+// size, and the next page, a few bytes larger, then still fits.
+constexpr size_t kStorageStep = size_t{64} << 10;
+
+PageStorage heap_storage(size_t bytes) {
+  return PageStorage(static_cast<char*>(::operator new[](bytes, std::align_val_t{kCacheLine})),
+                     PageStorageDeleter{bytes, false});
+}
+
+#ifdef __linux__
 constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
 
-PageStorage new_storage(size_t bytes) {
-  constexpr std::align_val_t kAlignment{kCacheLine};
-  PageStorage storage(static_cast<char*>(::operator new[](bytes, kAlignment)),
-                      PageStorageDeleter{kAlignment});
-#ifdef __linux__
-  // Huge pages for the whole huge pages inside the storage: reading a large
-  // page then faults a few times instead of once every 4 KiB. Aligning the
-  // storage itself to a huge page would cost up to 2 MiB of address space,
-  // which a run under a memory limit may not have. Only a hint: where the
-  // system has no transparent huge pages it is refused, and the page is
-  // read all the same.
-  const uintptr_t begin = reinterpret_cast<uintptr_t>(storage.get());
-  const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
-  if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+// Storage that begins on a huge page and holds `bytes`, which the system
+// is asked to back with huge pages: reading a large page into it then
+// faults a few times instead of once every 4 KiB. The room before and after
+// the aligned storage goes back at once, so it costs no address space that
+// a memory limit would miss; where there is no room for that, the storage
+// begins wherever it may. Only a hint: where the system has no transparent
+// huge pages it is refused, and the page is read all the same.
+PageStorage mapped_storage(size_t bytes) {
+  constexpr int kProtection = PROT_READ | PROT_WRITE, kFlags = MAP_PRIVATE | MAP_ANONYMOUS;
+  void* wide = mmap(nullptr, bytes + kHugePage, kProtection, kFlags, -1, 0);
+  char* storage;
+  if (wide != MAP_FAILED) {
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(wide);
+    const uintptr_t aligned = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t after = aligned + bytes, end = begin + bytes + kHugePage;
+    if (aligned > begin) munmap(wide, aligned - begin);
+    if (end > after) munmap(reinterpret_cast<void*>(after), end - after);
+    storage = reinterpret_cast<char*>(aligned);
+  } else {
+    wide = mmap(nullptr, bytes, kProtection, kFlags, -1, 0);
+    if (wide == MAP_FAILED) throw std::bad_alloc();
+    storage = static_cast<char*>(wide);
+  }
+  madvise(storage, bytes, MADV_HUGEPAGE);
+  return PageStorage(storage, PageStorageDeleter{bytes, true});
+}
 #endif
-  return storage;
+
+// Puts the page's bytes so far into `storage` of `total` bytes.
+void move_into(PageBuffer& page, PageStorage storage, size_t total) {
+  std::memset(storage.get(), 0, kPagePadding);
+  if (page.size > 0) std::memcpy(storage.get() + kPagePadding, page.data(), page.size);
+  page.storage = std::move(storage);
+  page.capacity = total - 2 * kPagePadding;
 }
 
 }  // namespace
+
+void PageStorageDeleter::operator()(char* storage) const {
+#ifdef __linux__
+  if (mapped) {
+    munmap(storage, bytes);
+    return;
+  }
+#endif
+  ::operator delete[](storage, std::align_val_t{kCacheLine});
+}
 
 void reserve_page(PageBuffer& page, size_t bytes) {
   if (bytes <= page.capacity && page.storage) return;
@@ -41,12 +80,13 @@ void reserve_page(PageBuffer& page, size_t bytes) {
     page.storage.reset();
     page.capacity = 0;
   }
-  const size_t total = (bytes + 2 * kPagePadding + kCacheLine - 1) / kCacheLine * kCacheLine;
-  PageStorage storage = new_storage(total);
-  std::memset(storage.get(), 0, kPagePadding);
-  if (page.size > 0) std::memcpy(storage.get() + kPagePadding, page.data(), page.size);
-  page.storage = std::move(storage);
-  page.capacity = total - 2 * kPagePadding;
+  const size_t wanted = bytes + bytes / 32 + 2 * kPagePadding;
+  const size_t total = (wanted + kStorageStep - 1) / kStorageStep * kStorageStep;
+#ifdef __linux__
+  move_into(page, mapped_storage(total), total);
+#else
+  move_into(page, heap_storage(total), total);
+#endif
 }
 
 void seal_page(PageBuffer& page) {
@@ -55,7 +95,8 @@ void seal_page(PageBuffer& page) {
 
 PageBuffer page_buffer_of(std::string_view text) {
   PageBuffer page;
-  reserve_page(page, text.size());
+  const size_t total = text.size() + 2 * kPagePadding;
+  move_into(page, heap_storage(total), total);
   if (!text.empty()) std::memcpy(page.data(), text.data(), text.size());
   page.size = text.size();
   seal_page(page);

@@ -15,16 +15,19 @@
 inline constexpr size_t kPagePadding = 64;
 
 // Page storage begins on a cache line, which makes the system's copy of a
-// file into it several times faster.
+// file into it several times faster; on Linux, on a huge page (see
+// page_buffer.cpp).
 struct PageStorageDeleter {
-  std::align_val_t alignment;
-  void operator()(char* bytes) const { ::operator delete[](bytes, alignment); }
+  size_t bytes;  // of the storage
+  bool mapped;   // straight from the system, or from the heap
+  void operator()(char* storage) const;
 };
 using PageStorage = std::unique_ptr<char[], PageStorageDeleter>;
 
 // Room for one page between its paddings. One buffer serves every page of
 // a run: it grows only when a page does not fit, letting the old storage go
-// first when it holds nothing to keep.
+// first when it holds nothing to keep, and with some room to spare, so
+// that pages of about one size share it.
 struct PageBuffer {
   PageStorage storage;
   size_t capacity = 0;  // bytes of room for the page, paddings not counted
@@ -53,7 +56,9 @@ void reserve_page(PageBuffer& page, size_t bytes);
 // never allocates.
 void seal_page(PageBuffer& page);
 
-// A sealed copy of `text`, for scanning pages that were not read from a file.
+// A sealed copy of `text`, for scanning pages that were not read from a
+// file, in storage of just its size and paddings, from the heap: so that the
+// sanitizers see any read beyond them.
 PageBuffer page_buffer_of(std::string_view text);
 
 #endif  // BERICHTE_CONVERT_PAGE_BUFFER_H_

@@ -1,5 +1,7 @@
 #include "convert/page_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -13,48 +15,39 @@
 namespace {
 
 constexpr size_t kMaxPageBytes = std::numeric_limits<int32_t>::max();
-// What is read beyond the file's size as it was taken, in case it grew.
-constexpr size_t kReadAheadBytes = 1 << 16;
+// How much a page whose size cannot be told is read at first; then each
+// read asks for as much again as there is, so that reading stays linear.
+constexpr size_t kFirstReadOfUnknownSize = 1 << 16;
 
-// Where the open file ends, or -1 where that cannot be told; the file is
-// left anywhere. Windows' long has 32 bits, so plain ftell could not tell
-// the end of a page of 2 GiB.
-int64_t end_of(std::FILE* file) {
+// The size of the open file, or -1 where it cannot be told, as for a
+// file that is no regular one. Taken from the open file itself, so that no
+// seek is needed; Windows' long has 32 bits, hence the 64-bit forms.
+int64_t size_of(std::FILE* file) {
 #ifdef _WIN32
-  if (_fseeki64(file, 0, SEEK_END) != 0) return -1;
-  return _ftelli64(file);
+  struct _stat64 info;
+  if (_fstat64(_fileno(file), &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) return -1;
 #else
-  if (fseeko(file, 0, SEEK_END) != 0) return -1;
-  return ftello(file);
+  struct stat info;
+  if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
 #endif
+  return static_cast<int64_t>(info.st_size);
 }
 
-// Reads the open file, at its start, to its end; answers why it failed, or "".
-std::string read_all(std::FILE* file, uintmax_t expected, PageFile& page) {
-  if (expected > kMaxPageBytes) {
-    // A folder opened as a page may tell such an end (ext4's do) and fail at
-    // its first read: then that failure is the reason.
-    char first;
-    if (std::fread(&first, 1, 1, file) == 0 && std::ferror(file)) return std::strerror(errno);
-    return std::string(kPageTooLarge);
-  }
-  // The file's size only tells how much to read in one piece: whatever
-  // comes after it, if the file has grown, is read on to its end.
-  size_t wanted = static_cast<size_t>(expected) + kReadAheadBytes;
-  for (;;) {
-    PageBuffer& buffer = page.buffer;
-    // A new page gets just its size; a page that outgrows its guess, twice
-    // the room, so that reading on stays linear.
-    if (buffer.size + wanted > buffer.capacity) {
-      const size_t grown = buffer.size == 0 ? 0 : 2 * buffer.capacity;
-      reserve_page(buffer, std::min(std::max(buffer.size + wanted, grown), kMaxPageBytes + 1));
-    }
-    const size_t room = std::min(buffer.capacity, kMaxPageBytes + 1) - buffer.size;
+// Reads the open file, at its start, into the page: as many bytes as its
+// `size` (less where the file ends sooner), or to its end where the size is
+// -1. Answers why it failed, or "".
+std::string read_into(std::FILE* file, int64_t size, PageBuffer& buffer) {
+  if (size > static_cast<int64_t>(kMaxPageBytes)) return std::string(kPageTooLarge);
+  for (size_t wanted = size >= 0 ? static_cast<size_t>(size) : kFirstReadOfUnknownSize;;
+       wanted = buffer.size) {
+    const size_t end = std::min(buffer.size + wanted, kMaxPageBytes + 1);
+    reserve_page(buffer, end);
+    const size_t room = end - buffer.size;
     const size_t got = std::fread(buffer.data() + buffer.size, 1, room, file);
     buffer.size += got;
     if (buffer.size > kMaxPageBytes) return std::string(kPageTooLarge);
     if (got < room) return std::ferror(file) ? std::strerror(errno) : "";
-    wanted = kReadAheadBytes;
+    if (size >= 0) return "";
   }
 }
 
@@ -71,17 +64,14 @@ void read_page(const std::string& path, PageFile& page) {
     if (page.status == PageFile::kFailed) page.error = std::strerror(reason);
     return;
   }
-  // A page whose end cannot be told is read to its end all the same.
-  const int64_t end = end_of(file);
-  errno = 0;
-  if (std::fseek(file, 0, SEEK_SET) != 0) {
-    page.error = std::strerror(errno != 0 ? errno : EIO);
-  } else {
-    try {
-      page.error = read_all(file, end < 0 ? 0 : static_cast<uintmax_t>(end), page);
-    } catch (const std::bad_alloc&) {
-      page.error = kNoMemoryForPage;
-    }
+  // The page goes straight into its storage: a buffer of the stream's own
+  // would copy every byte once more. Where that is refused, the page is read
+  // through it all the same.
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  try {
+    page.error = read_into(file, size_of(file), page.buffer);
+  } catch (const std::bad_alloc&) {
+    page.error = kNoMemoryForPage;
   }
   std::fclose(file);
   page.status = page.error.empty() ? PageFile::kRead : PageFile::kFailed;

@@ -13,7 +13,6 @@ void write_out(ReportWriter& report, std::string_view bytes) {
   report.error = write_bytes(report.file.get(), bytes);
 }
 
-
 void copy_in(ReportWriter& report, std::string_view bytes) {
   if (bytes.empty()) return;  // an empty field may point nowhere
   std::memcpy(report.buffer.get() + report.used, bytes.data(), bytes.size());

@@ -52,7 +52,7 @@ inline constexpr std::string_view kLinkEnd = "</a>";
 
 // The next anchor search starts one byte after the resume position, which
 // lies this many bytes past the closing quote of the entry's link: an
-// anchor that begins in the six bytes behind that quote is passed over.
+// anchor that begins in the five bytes behind that quote is passed over.
 inline constexpr int32_t kResumeAfterLinkQuote = 5;
 
 #endif  // BERICHTE_CONVERT_SITE_H_

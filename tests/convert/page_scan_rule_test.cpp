@@ -3,7 +3,6 @@
 // the scan of a whole page writes to the rule's records.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,8 +19,8 @@
 #include "convert/report_writer.h"
 #include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
-#include "text/bytes/path.h"
 #include "fixtures.h"
+#include "text/bytes/path.h"
 
 namespace {
 

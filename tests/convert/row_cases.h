@@ -81,5 +81,4 @@ inline const RowCase kRowCases[] = {
      {"1.1.2003", "U", "y.htm", ""}},
 };
 
-
 #endif  // BERICHTE_TESTS_CONVERT_ROW_CASES_H_

@@ -94,11 +94,11 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
   for (const auto& [year, report] : archive.reports) whole += report;
 
   const std::map<std::string, int> counts = count_calls(archive);
-  ASSERT_EQ(counts.size(), 8u);
+  ASSERT_EQ(counts.size(), 6u);
   EXPECT_EQ(counts.at("fopen"), 12) << "the report and the eleven pages";
   EXPECT_GE(counts.at("fwrite"), 2) << "the middle year needs several writes";
-  for (const char* seek : {"fseeko", "ftello", "fseek"})
-    EXPECT_EQ(counts.at(seek), 3) << seek << ": once for each of the three pages";
+  EXPECT_EQ(counts.at("fstat"), 3) << "the size of each of the three pages, once";
+  EXPECT_EQ(counts.at("setvbuf"), 4) << "the report and the three pages, unbuffered";
 
   int failure_points = 0;
   for (const auto& [function, calls] : counts) {
@@ -119,8 +119,9 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
         remove_tree(work);
 
         EXPECT_EQ(run.out, "") << what;
-        // A page whose end cannot be told is read to its end all the same.
-        if (function == "fseeko" || function == "ftello") {
+        // A page whose size cannot be told is read to its end all the same,
+        // and one whose stream keeps a buffer, through it.
+        if (function == "fstat" || function == "setvbuf") {
           EXPECT_EQ(run.status, 0) << what;
         }
         if (run.status == 0) {

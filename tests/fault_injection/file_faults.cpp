@@ -1,8 +1,7 @@
 // Makes one call of the tool's file functions fail, for the tests of its
 // failure paths; loaded into the built tool with LD_PRELOAD, never part of
 // the product. Set in the environment:
-//   BERICHTE_FAULT_FUNCTION  fopen, fread, fwrite, fclose, setvbuf, fseeko,
-//                            ftello or fseek
+//   BERICHTE_FAULT_FUNCTION  fopen, fread, fwrite, fclose, setvbuf or fstat
 //   BERICHTE_FAULT_CALL      which call of it fails, counting from 1
 //   BERICHTE_FAULT_ERRNO     the error number it fails with
 //   BERICHTE_FAULT_COUNTS    a file that gets, at exit, one line "NAME COUNT"
@@ -10,11 +9,11 @@
 // A failed fopen answers null; fread and fwrite move half of what they were
 // asked for and answer that short count, with the stream's error flag set
 // (as ferror tells); fclose closes the stream and answers EOF; setvbuf
-// answers non-zero; fseeko, ftello and fseek answer -1 and leave the stream
-// where it was. fseeko and ftello count their 64-bit names with them, as the
-// C library may give either.
+// answers non-zero; fstat answers -1 and fills in nothing, and counts its
+// 64-bit name with it, as the C library may give either.
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
@@ -25,9 +24,8 @@
 
 namespace {
 
-enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFseeko, kFtello, kFseek, kFunctions };
-const char* const kNames[kFunctions] = {"fopen",   "fread",  "fwrite", "fclose",
-                                        "setvbuf", "fseeko", "ftello", "fseek"};
+enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFstat, kFunctions };
+const char* const kNames[kFunctions] = {"fopen", "fread", "fwrite", "fclose", "setvbuf", "fstat"};
 
 std::atomic<long> calls[kFunctions];
 std::FILE* failed_stream = nullptr;  // the stream whose read or write failed
@@ -48,9 +46,9 @@ int fault_for(Function function) {
   return std::atoi(error);
 }
 
-// A seek or tell that fails without moving the stream, or else the real one.
+// A call that fails with -1 and does nothing, or else the real one.
 template <typename Real, typename... Args>
-auto seek_or_fail(Real real, Function function, Args... args) -> decltype(real(args...)) {
+auto call_or_fail(Real real, Function function, Args... args) -> decltype(real(args...)) {
   if (const int error = fault_for(function)) {
     errno = error;
     return -1;
@@ -131,29 +129,14 @@ int setvbuf(std::FILE* stream, char* buffer, int mode, size_t size) {
   return real(stream, buffer, mode, size);
 }
 
-int fseeko(std::FILE* stream, off_t offset, int whence) {
-  static auto real = next_function<int (*)(std::FILE*, off_t, int)>("fseeko");
-  return seek_or_fail(real, kFseeko, stream, offset, whence);
+int fstat(int descriptor, struct stat* info) {
+  static auto real = next_function<int (*)(int, struct stat*)>("fstat");
+  return call_or_fail(real, kFstat, descriptor, info);
 }
 
-int fseeko64(std::FILE* stream, off64_t offset, int whence) {
-  static auto real = next_function<int (*)(std::FILE*, off64_t, int)>("fseeko64");
-  return seek_or_fail(real, kFseeko, stream, offset, whence);
-}
-
-off_t ftello(std::FILE* stream) {
-  static auto real = next_function<off_t (*)(std::FILE*)>("ftello");
-  return seek_or_fail(real, kFtello, stream);
-}
-
-off64_t ftello64(std::FILE* stream) {
-  static auto real = next_function<off64_t (*)(std::FILE*)>("ftello64");
-  return seek_or_fail(real, kFtello, stream);
-}
-
-int fseek(std::FILE* stream, long offset, int whence) {
-  static auto real = next_function<int (*)(std::FILE*, long, int)>("fseek");
-  return seek_or_fail(real, kFseek, stream, offset, whence);
+int fstat64(int descriptor, struct stat64* info) {
+  static auto real = next_function<int (*)(int, struct stat64*)>("fstat64");
+  return call_or_fail(real, kFstat, descriptor, info);
 }
 
 }  // extern "C"

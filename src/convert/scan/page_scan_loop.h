@@ -127,8 +127,7 @@ BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, 
 // "<img" it passes before the anchor (its '<' with its 'g' three bytes on),
 // so that the backward search for the picture rarely has anything to do.
 template <class Block>
-BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from,
-                                        int64_t& image_tag) {
+BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, int64_t& image_tag) {
   constexpr int kLastDigit = kAnchorBytes - 1, kTagLast = kImageTag.size() - 1;
   const char* const bytes_of_page = page.bytes;
   const typename Block::Vector dots = Block::splat(page.anchor[0]);
@@ -353,8 +352,8 @@ template <class Block, class Out>
 BERICHTE_INLINE std::string_view put_bytes(const ScannedPage& page, Out& out, int64_t begin,
                                            int64_t end) {
   if (end - begin > kDirectFieldBytes) {
-    const std::string_view field = out.long_field(
-        std::string_view(page.bytes + begin, static_cast<size_t>(end - begin)));
+    const std::string_view field =
+        out.long_field(std::string_view(page.bytes + begin, static_cast<size_t>(end - begin)));
     end_line(out);
     return field;
   }
@@ -383,8 +382,8 @@ int64_t table_marker_on(const ScannedPage& page) {
 // `entry`, and `s` moved past the anchor. False, with `s` finished, once no
 // anchor is left.
 template <class Block, class Out>
-BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemos& memos,
-                                Out& out, EntryFields& entry) {
+BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemos& memos, Out& out,
+                                EntryFields& entry) {
   if (s.finished || s.search_from >= page.size) {
     s.finished = true;
     return false;
@@ -401,7 +400,8 @@ BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemo
   // The picture: the last "<img" before the anchor is the one the sweep
   // passed, or else one in the stretch between the previous anchor and the
   // sweep's start, or else the one found before.
-  if (swept_tag == kNothing) swept_tag = last_of<Block>(bytes, s.image_tag_low, from - 1, kImageTag);
+  if (swept_tag == kNothing)
+    swept_tag = last_of<Block>(bytes, s.image_tag_low, from - 1, kImageTag);
   if (swept_tag != kNothing) s.image_tag = swept_tag;
   s.image_tag_low = anchor + 1;
   int64_t image_open = kNothing, image_close = kNothing;
@@ -429,9 +429,8 @@ BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemo
   if (tag != kNothing) tag_end = carry_on<Block>(s.link_tag_end, page, tag + 1, kTagEnd);
   constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;
   if (tag_end != kNothing)
-    end_tag = carry_on<Block>(s.link_end, page,
-                              tag_end - kBeforeItsEnd > tag ? tag_end - kBeforeItsEnd : tag,
-                              kLinkEnd);
+    end_tag = carry_on<Block>(
+        s.link_end, page, tag_end - kBeforeItsEnd > tag ? tag_end - kBeforeItsEnd : tag, kLinkEnd);
 
   // The link: the first quoted value of that tag, byte for byte.
   int64_t open = kNothing, close = kNothing;
@@ -463,8 +462,8 @@ BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemo
 
   out.begin();
   entry.date = put_cleaned<Block, false>(page, out, date);
-  entry.title = title.is_long || has_title ? put_cleaned<Block, true>(page, out, title)
-                                           : put_empty(out);
+  entry.title =
+      title.is_long || has_title ? put_cleaned<Block, true>(page, out, title) : put_empty(out);
   entry.link = close == kNothing ? put_empty(out) : put_bytes<Block>(page, out, open + 1, close);
   entry.image =
       image_close == kNothing ? put_empty(out) : put_cleaned<Block, false>(page, out, image);

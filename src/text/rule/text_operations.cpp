@@ -60,7 +60,8 @@ std::string replace_all(std::string text, const std::string& pattern,
   const int64_t M = length_of(pattern);
   int64_t search = 1;
   for (;;) {
-    const int32_t position = search > INT32_MAX ? 0 : find_from(static_cast<int32_t>(search), text, pattern);
+    const int32_t position =
+        search > INT32_MAX ? 0 : find_from(static_cast<int32_t>(search), text, pattern);
     if (position == 0) break;
     text = left_part(text, position - 1) + replacement +
            slice(text, static_cast<int32_t>(position + M), -1);
