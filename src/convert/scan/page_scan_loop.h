@@ -208,6 +208,28 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
   constexpr int W = Block::kBytes;
   constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
   const typename Block::Vector spaces = Block::splat(' ');
+  if (!kDropTags && end - at <= W) {
+    // The short cases first: a field of at most a block whose bytes are all
+    // above the space, as most picture sources, is kept whole; one that is
+    // one such run with only white space around it, as most dates, is that
+    // run. A NUL or another byte below the space is kept, so it goes the
+    // long way.
+    const typename Block::Vector bytes = Block::load(at);
+    const uint64_t valid = (uint64_t{1} << (end - at)) - 1;
+    const uint64_t low = Block::up_to_space(bytes) & valid;
+    if (low == 0) {
+      Block::store(out, bytes);
+      return end - at;
+    }
+    const uint64_t white = Block::white(bytes) & valid;
+    const uint64_t run = valid & ~white;
+    if (low == white && (run & (run + (run & (~run + 1)))) == 0) {
+      if (run == 0) return 0;
+      const int first = lowest_bit_of(run);
+      Block::store(out, Block::load(at + first));
+      return highest_bit_of(run) + 1 - first;
+    }
+  }
   char* kept_end = out;
   uint64_t mark = 0;
   bool in_tag = false;

@@ -25,6 +25,10 @@
 //   bits             exactly the places where the bytes are equal, place k
 //                    in bit k of a uint64_t
 //   any_below_space  whether a byte of the block is below a space
+//   up_to_space      exactly the places of bytes no greater than a space,
+//                    as bits does
+//   white            exactly the places of line feeds, carriage returns,
+//                    tabs and spaces, as bits does
 //
 // The vector blocks also give what block_loops.h needs for ranges of any
 // length: below_space, the exact mask of the bytes below a space, and

@@ -32,11 +32,16 @@ struct WordBlock {
   static int last(Mask mask) { return highest_bit_of(mask) >> 3; }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }
   static Mask before(int places) { return (uint64_t{1} << (8 * places)) - 1; }
-  // The multiplication gathers the eight exact flags into the low byte's bits.
-  static uint64_t bits(Vector bytes, Vector wanted) {
-    return ((zero_bytes(bytes ^ wanted) >> 7) * 0x0102040810204080u) >> 56;
-  }
+  static uint64_t bits(Vector bytes, Vector wanted) { return gathered(zero_bytes(bytes ^ wanted)); }
+  // The eight exact flags of a word, 0x80 in a byte, as bits 0 to 7: the
+  // multiplication gathers them into the top byte.
+  static uint64_t gathered(uint64_t flags) { return ((flags >> 7) * 0x0102040810204080u) >> 56; }
   static bool any_below_space(Vector bytes) { return has_byte_below(bytes, ' '); }
+  static uint64_t up_to_space(Vector bytes) { return gathered(bytes_below(bytes, ' ' + 1)); }
+  static uint64_t white(Vector bytes) {
+    return gathered(bytes_equal_to(bytes, '\n') | bytes_equal_to(bytes, '\r') |
+                    bytes_equal_to(bytes, '\t') | bytes_equal_to(bytes, ' '));
+  }
 };
 
 }  // namespace

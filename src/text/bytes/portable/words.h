@@ -73,6 +73,14 @@ inline uint64_t zero_bytes(uint64_t word) {
   return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
 }
 
+// 0x80 in each byte of `word` that is below `limit` (at most 128), 0 in
+// the others: no carry crosses a byte, so each flag is exact.
+inline uint64_t bytes_below(uint64_t word, unsigned char limit) {
+  constexpr uint64_t kLowBits = ~kHighBits;
+  return ~(((word & kLowBits) + spread_byte(static_cast<unsigned char>(0x80 - limit))) | word) &
+         kHighBits;
+}
+
 // 0x80 in each byte of `word` that equals `byte`, 0 in the others.
 inline uint64_t bytes_equal_to(uint64_t word, char byte) {
   return zero_bytes(word ^ spread_byte(static_cast<unsigned char>(byte)));

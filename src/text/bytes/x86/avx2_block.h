@@ -45,6 +45,18 @@ struct Block32 {
     return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(31)), bytes);
   }
   static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
+  static uint64_t up_to_space(Vector bytes) {
+    return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(' ')), bytes);
+  }
+  // One lookup by the low four bits: the table holds the white space byte
+  // of those bits where there is one (space for 0, then tab, line feed and
+  // carriage return), and 0 elsewhere, which no byte with those bits
+  // equals; a byte from 128 up looks up 0.
+  static uint64_t white(Vector bytes) {
+    const __m256i table = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
+                                           ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+    return find(_mm256_shuffle_epi8(table, bytes), bytes);
+  }
 };
 
 }  // namespace

@@ -41,6 +41,17 @@ struct Block16 {
     return find(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
   }
   static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
+  static uint64_t up_to_space(Vector bytes) {
+    return find(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
+  }
+  // Without a byte shuffle, one compare for each.
+  static uint64_t white(Vector bytes) {
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+    const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(breaks, blanks)));
+  }
 };
 
 }  // namespace
