@@ -165,29 +165,19 @@ BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, i
 
 // The places of a block's bytes inside tags, as the title scan drops them:
 // a '<' enters a tag, a '>' leaves it, and neither is ever kept; so every
-// '>' goes, and from each '<' outside a tag everything up to the next '>'.
-// `in_tag` carries the state from block to block.
-BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, bool& in_tag) {
-  uint64_t dropped = closes;
-  int from = 0;
-  for (;;) {
-    const uint64_t ahead = ~uint64_t{0} << from;
-    if (in_tag) {
-      const uint64_t close = closes & ahead;
-      if (close == 0) return dropped | (valid & ahead);
-      const int at = lowest_bit_of(close);
-      dropped |= ahead & ((uint64_t{2} << at) - 1);
-      in_tag = false;
-      from = at + 1;
-    } else {
-      const uint64_t open = opens & ahead;
-      if (open == 0) return dropped;
-      const int at = lowest_bit_of(open);
-      dropped |= uint64_t{1} << at;
-      in_tag = true;
-      from = at + 1;
-    }
-  }
+// '<' and '>' goes, and from each '<' everything up to the next '>'. One
+// addition finds those runs: a one added at each '<', and at the block's
+// first place when it starts inside a tag, carries through the places that
+// are no '>' up to the next '>', which takes the last carry; the bits that
+// the addition changes are the run. The carry out of the block says
+// whether the next one starts inside a tag. `valid` holds the block's
+// places of the field; the masks hold no place beyond them.
+BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, int width,
+                                    uint64_t& in_tag) {
+  const uint64_t through = valid & ~closes;
+  const uint64_t sum = through + opens + in_tag;
+  in_tag = (sum >> width) & 1;
+  return ((through ^ sum) & valid) | opens | closes;
 }
 
 // Normalises the page's bytes [begin, end) into `out`, which has room for
@@ -232,7 +222,7 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
   }
   char* kept_end = out;
   uint64_t mark = 0;
-  bool in_tag = false;
+  uint64_t in_tag = 0;
   for (; at < end; at += W) {
     const typename Block::Vector bytes = Block::load(at);
     const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
@@ -242,7 +232,7 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
                 Block::bits(bytes, Block::splat('\t'));
     if (kDropTags)
       deleted |= tag_places(Block::bits(bytes, Block::splat('<')) & valid,
-                            Block::bits(bytes, Block::splat('>')) & valid, valid, in_tag);
+                            Block::bits(bytes, Block::splat('>')) & valid, valid, W, in_tag);
     const uint64_t left = valid & ~deleted;
     const uint64_t space = Block::bits(bytes, spaces) & left;
     const uint64_t others = left & ~space;
