@@ -23,15 +23,18 @@
 // No place of the page: what a search that finds nothing answers.
 inline constexpr int64_t kNothing = -1;
 
-// Where one search of the entry chain last started and what it found. The
-// anchors of a page come in ascending order and so does every start of
-// every search after them: when a start lies at or after the last one and
-// not past its answer, that answer stands, and otherwise the search goes on
-// from the new start. So the searches of a page cover stretches that do
-// not overlap.
+// What one search of the entry chain found last. The anchors of a page come
+// in ascending order and so does every start of every search after them:
+// while a start lies not past the last answer, that answer stands, and
+// otherwise the search goes on from the new start. So the searches of a
+// page cover stretches that do not overlap, and most answer with one
+// comparison.
 struct CarriedFind {
-  int64_t start = INT64_MAX;  // no search yet
+  int64_t stands_to = -1;  // the last start the answer holds for; -1 before the first search
   int64_t found = kNothing;
+#ifndef NDEBUG
+  int64_t start = -1;  // where the last search started, to check that starts grow
+#endif
 };
 
 // A field of at most this many bytes of the page is taken straight from it

@@ -25,6 +25,7 @@
 // - longer fields go through the span memos, which see only spans that move
 //   forward, and so read each byte of the page about once.
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -47,11 +48,10 @@ namespace {
 
 // Whether `pattern` stands at `at`; the padding lets it be read past the
 // page's end, where it never matches. The patterns are constants of
-// convert/site.h, which the inlining makes part of every comparison.
+// convert/site.h, which the inlining makes part of every comparison, and a
+// comparison of a few bytes is a load or two and a compare.
 BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, size_t length) {
-  for (size_t i = 0; i < length; ++i)
-    if (at[i] != pattern[i]) return false;
-  return true;
+  return std::memcmp(at, pattern, length) == 0;
 }
 
 // The first place at or after `from` where `pattern` (of one byte or more)
@@ -111,13 +111,18 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
 }
 
 // first_of through what the same search found last (see CarriedFind).
+// REQUIRES: `from` is no smaller than the start of the search before.
 template <class Block>
 BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, int64_t from,
                                  std::string_view pattern) {
-  if (from >= carried.start && (carried.found == kNothing || from <= carried.found))
-    return carried.found;
+#ifndef NDEBUG
+  assert(from >= carried.start);
   carried.start = from;
+#endif
+  if (from <= carried.stands_to) return carried.found;
   carried.found = first_of<Block>(page.bytes, page.size, from, pattern);
+  // Where nothing was found, nothing is found from any later start either.
+  carried.stands_to = carried.found == kNothing ? INT64_MAX : carried.found;
   return carried.found;
 }
 
