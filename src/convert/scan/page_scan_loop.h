@@ -38,10 +38,12 @@
 
 // The searches and the normaliser are inlined into the entry's scan, so
 // that each pattern's bytes and blocks are constants there.
+#ifndef BERICHTE_INLINE  // a profile of the pieces may define it
 #if defined(_MSC_VER) && !defined(__clang__)
 #define BERICHTE_INLINE __forceinline
 #else
 #define BERICHTE_INLINE inline __attribute__((always_inline))
+#endif
 #endif
 
 namespace {
@@ -57,7 +59,8 @@ BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, size_t lengt
 // The first place at or after `from` where `pattern` (of one byte or more)
 // stands, or kNothing. Blocks are looked at by the pattern's first byte, and
 // by its first two together where it has two: where the first byte is
-// common on a page ('<', '"') the pair is rare.
+// common on a page ('<', '"') the pair is rare. Blocks may reach past the
+// page's end into its padding, where nothing matches.
 template <class Block>
 BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from,
                                  std::string_view pattern) {
@@ -87,6 +90,52 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from,
   return kNothing;
 }
 
+// The places of the block at `at` where the first two bytes of a pattern
+// stand; the byte after the block must be readable.
+template <class Block>
+BERICHTE_INLINE typename Block::Mask pairs_at(const char* at, typename Block::Vector first,
+                                              typename Block::Vector second) {
+  return Block::find(Block::load(at), first) & Block::find(Block::load(at + 1), second);
+}
+
+// The first of the places `found` of the block at `at` where `pattern`
+// stands, or kNothing.
+template <class Block>
+BERICHTE_INLINE int64_t first_match(const char* page, int64_t at, typename Block::Mask found,
+                                    std::string_view pattern) {
+  for (; found != 0; found = Block::without_first(found)) {
+    const int64_t place = at + Block::first(found);
+    if (Block::kExact ? stands_at(page + place + 2, pattern.data() + 2, pattern.size() - 2)
+                      : stands_at(page + place, pattern.data(), pattern.size()))
+      return place;
+  }
+  return kNothing;
+}
+
+// first_of for a pattern of two bytes or more that may lie far: the one of
+// the table marker, and the link tag's, which finds none on a page whose
+// tags are in capitals and so runs to the page's end. Past the first block
+// it looks at two blocks at a time.
+template <class Block>
+BERICHTE_INLINE int64_t first_of_far(const char* page, int64_t size, int64_t from,
+                                     std::string_view pattern) {
+  constexpr int W = Block::kBytes;
+  const typename Block::Vector first = Block::splat(pattern[0]), second = Block::splat(pattern[1]);
+  if (from >= size) return kNothing;
+  const int64_t near = first_match<Block>(page, from, pairs_at<Block>(page + from, first, second),
+                                          pattern);
+  if (near != kNothing) return near;
+  for (int64_t at = from + W; at < size; at += 2 * W) {
+    const typename Block::Mask here = pairs_at<Block>(page + at, first, second);
+    const typename Block::Mask next = pairs_at<Block>(page + at + W, first, second);
+    if ((here | next) == 0) continue;
+    int64_t place = first_match<Block>(page, at, here, pattern);
+    if (place == kNothing) place = first_match<Block>(page, at + W, next, pattern);
+    if (place != kNothing) return place < size ? place : kNothing;
+  }
+  return kNothing;
+}
+
 // The last place in [low, high] where `pattern` stands, or kNothing; looked
 // at from `high` down, so a near one is found fast. The first block may
 // begin before `low`, down to a block before the page.
@@ -112,7 +161,7 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
 
 // first_of through what the same search found last (see CarriedFind).
 // REQUIRES: `from` is no smaller than the start of the search before.
-template <class Block>
+template <class Block, bool kFar = false>
 BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, int64_t from,
                                  std::string_view pattern) {
 #ifndef NDEBUG
@@ -120,7 +169,8 @@ BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, 
   carried.start = from;
 #endif
   if (from <= carried.stands_to) return carried.found;
-  carried.found = first_of<Block>(page.bytes, page.size, from, pattern);
+  carried.found = kFar ? first_of_far<Block>(page.bytes, page.size, from, pattern)
+                       : first_of<Block>(page.bytes, page.size, from, pattern);
   // Where nothing was found, nothing is found from any later start either.
   carried.stands_to = carried.found == kNothing ? INT64_MAX : carried.found;
   return carried.found;
@@ -392,7 +442,7 @@ BERICHTE_INLINE std::string_view put_empty(Out& out) {
 // its first "table", or at its first byte where it holds none.
 template <class Block>
 int64_t table_marker_on(const ScannedPage& page) {
-  return first_of<Block>(page.bytes, page.size, 0, kTableMarker) + 1;
+  return first_of_far<Block>(page.bytes, page.size, 0, kTableMarker) + 1;
 }
 
 // The entry of the next anchor: its record into `out`, its fields into
@@ -441,7 +491,8 @@ BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemo
   // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
   // before that '>' less three, since its own '>' would be first.
   const int64_t tag =
-      date_end == kNothing ? kNothing : carry_on<Block>(s.link_tag, page, date_end, kLinkTag);
+      date_end == kNothing ? kNothing
+                           : carry_on<Block, true>(s.link_tag, page, date_end, kLinkTag);
   int64_t tag_end = kNothing, end_tag = kNothing;
   if (tag != kNothing) tag_end = carry_on<Block>(s.link_tag_end, page, tag + 1, kTagEnd);
   constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;
