@@ -4,7 +4,8 @@
 // anchor before the table marker, and every anchor, field and resume
 // position is byte for byte what the rule gives, whose every entry is its
 // anchor's alone (so the searches the scan carries from entry to entry
-// change none), on every path that the processor has.
+// change none), and the report of the whole page is the rule's records, on
+// every path that the processor has.
 //
 // Input: the first byte picks the year (the first year + byte % the number
 // of years), the rest is the page.
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/report_writer.h"
 #include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
 #include "convert/site.h"
@@ -45,6 +47,22 @@ size_t count_from(std::string_view page, std::string_view pattern, size_t from) 
   return count;
 }
 
+// The report that the scan of the whole page writes, as the tool writes it,
+// into memory.
+std::string converted(const PageBuffer& buffer, int32_t year) {
+  char* bytes = nullptr;
+  size_t size = 0;
+  ReportWriter report;
+  report.file.reset(open_memstream(&bytes, &size));
+  check(report.file != nullptr, "no stream in memory for the report");
+  report.buffer.reset(new char[kReportBufferBytes]);
+  check(convert_page(buffer, year, report) == byte_path(), "the page ran on another path");
+  check(finish_report(report) == 0, "the report in memory failed");
+  std::string written(bytes, size);
+  std::free(bytes);
+  return written;
+}
+
 // Scans the page on the path in use and holds it to the rule.
 void check_scan(std::string_view page, int32_t year, std::string_view anchor,
                 const std::vector<rule::ScannedEntry>& rule_entries) {
@@ -54,6 +72,12 @@ void check_scan(std::string_view page, int32_t year, std::string_view anchor,
   const size_t anchors = count_from(page, anchor, first_search);
 
   const PageBuffer buffer = page_buffer_of(page);
+  std::string report;
+  for (const rule::ScannedEntry& e : rule_entries)
+    report += e.entry.date + "\r\n" + e.entry.title + "\r\n" + e.entry.link + "\r\n" +
+              e.entry.image + "\r\n";
+  check(converted(buffer, year) == report, "the page's report is not the rule's records");
+
   PageScan scan = start_page_scan(buffer, year);
   size_t records = 0;
   for (;;) {
