@@ -89,21 +89,29 @@ int main(int argc, char** argv) {
     on_path(path, "ScanCapitals", false, capitals, kCheckedEntries)->Arg(4000)->Arg(20000);
     on_path(path, "ScanAndWriteLowerCase", true, lower, kCheckedEntries)->Arg(20000);
     on_path(path, "ScanAndWriteCapitals", true, capitals, kCheckedEntries)->Arg(20000);
-    const std::pair<const char*, PageShape> shapes[] = {
-        {"SharedImage", PageShape::kSharedImage},
-        {"SharedTitle", PageShape::kSharedTitle},
-        {"SharedDate", PageShape::kSharedDate},
-        {"GrowingDate", PageShape::kGrowingDate},
-        {"BigTitleThenTails", PageShape::kBigTitleThenTails},
-        {"FalseStarts", PageShape::kFalseStarts}};
-    for (const auto& [name, shape] : shapes) {
+    // Each shape with the size, in KiB, of the page held to the rule: the
+    // rule cleans a field by rewriting it whole for every pair of spaces,
+    // so pages of long white space are kept small there.
+    const struct {
+      const char* name;
+      PageShape shape;
+      int64_t checked_kib;
+    } shapes[] = {
+        {"SharedImage", PageShape::kSharedImage, 2},
+        {"SharedTitle", PageShape::kSharedTitle, 2},
+        {"SharedDate", PageShape::kSharedDate, 2},
+        {"GrowingDate", PageShape::kGrowingDate, 2},
+        {"BigTitleThenTails", PageShape::kBigTitleThenTails, 32},
+        {"FalseStarts", PageShape::kFalseStarts, 4},
+    };
+    for (const auto& [name, shape, checked_kib] : shapes) {
       // Page sizes in KiB.
       on_path(
           path, name, true,
           [shape = shape](int64_t kib) {
             return shaped_page(shape, static_cast<size_t>(kib) << 10);
           },
-          16)
+          checked_kib)
           ->Arg(1024)
           ->Arg(2048)
           ->Arg(4096);
