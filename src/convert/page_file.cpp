@@ -1,6 +1,7 @@
 #include "convert/page_file.h"
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <cerrno>

@@ -122,8 +122,8 @@ BERICHTE_INLINE int64_t first_of_far(const char* page, int64_t size, int64_t fro
   constexpr int W = Block::kBytes;
   const typename Block::Vector first = Block::splat(pattern[0]), second = Block::splat(pattern[1]);
   if (from >= size) return kNothing;
-  const int64_t near = first_match<Block>(page, from, pairs_at<Block>(page + from, first, second),
-                                          pattern);
+  const int64_t near =
+      first_match<Block>(page, from, pairs_at<Block>(page + from, first, second), pattern);
   if (near != kNothing) return near;
   for (int64_t at = from + W; at < size; at += 2 * W) {
     const typename Block::Mask here = pairs_at<Block>(page + at, first, second);
@@ -491,8 +491,7 @@ BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemo
   // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
   // before that '>' less three, since its own '>' would be first.
   const int64_t tag =
-      date_end == kNothing ? kNothing
-                           : carry_on<Block, true>(s.link_tag, page, date_end, kLinkTag);
+      date_end == kNothing ? kNothing : carry_on<Block, true>(s.link_tag, page, date_end, kLinkTag);
   int64_t tag_end = kNothing, end_tag = kNothing;
   if (tag != kNothing) tag_end = carry_on<Block>(s.link_tag_end, page, tag + 1, kTagEnd);
   constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;

@@ -53,8 +53,9 @@ struct Block32 {
   // carriage return), and 0 elsewhere, which no byte with those bits
   // equals; a byte from 128 up looks up 0.
   static uint64_t white(Vector bytes) {
-    const __m256i table = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
-                                           ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+    const __m256i table =
+        _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0, ' ', 0, 0, 0, 0,
+                         0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
     return find(_mm256_shuffle_epi8(table, bytes), bytes);
   }
 };
