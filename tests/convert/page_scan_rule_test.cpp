@@ -207,7 +207,9 @@ TEST(PageScanRuleTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
       expect_same_scan("shifted by " + std::to_string(shift) + ", cut at " + std::to_string(cut),
                        page.substr(0, cut), 2003);
   }
-  for (size_t length = 240; length <= 272; ++length) {
+  // Around the bound of a field taken straight from the page.
+  constexpr size_t kBound = kDirectFieldBytes;
+  for (size_t length = kBound - 16; length <= kBound + 16; ++length) {
     const std::string lengths = std::to_string(length);
     expect_same_scan("image of " + lengths, "<table>" + row(length, 12, 20) + row(length, 12, 20),
                      2003);
