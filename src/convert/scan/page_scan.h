@@ -32,9 +32,9 @@ inline constexpr int64_t kNothing = -1;
 struct CarriedFind {
   int64_t stands_to = -1;  // the last start the answer holds for; -1 before the first search
   int64_t found = kNothing;
-#ifndef NDEBUG
-  int64_t start = -1;  // where the last search started, to check that starts grow
-#endif
+  // Where the last search started, to check that starts grow where
+  // assertions are on; of the same layout in every build.
+  int64_t start = -1;
 };
 
 // A field of at most this many bytes of the page is taken straight from it
