@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -42,14 +43,18 @@ std::vector<rule::ScannedEntry> fast_scan(const std::string& page, int32_t year)
   return entries;
 }
 
+// A file for the reports of one test run, gone when the run ends.
+struct ReportFile {
+  std::string path = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
+                     "/berichte-scan-XXXXXX";
+  ReportFile() { close(mkstemp(path.data())); }
+  ~ReportFile() { std::remove(path.c_str()); }
+};
+
 // The report that the scan of the whole page writes, as the tool writes it.
 std::string converted(const std::string& page, int32_t year) {
-  static const std::string path = [] {
-    std::string name = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
-                       "/berichte-scan-XXXXXX";
-    close(mkstemp(name.data()));
-    return name;
-  }();
+  static const ReportFile file;
+  const std::string& path = file.path;
   const PageBuffer bytes = page_buffer_of(page);
   ReportWriter report = open_report(path.c_str());
   EXPECT_EQ(convert_page(bytes, year, report), byte_path());
