@@ -52,6 +52,14 @@ PageStorage mapped_storage(size_t bytes) {
 }
 #endif
 
+PageStorage new_storage(size_t bytes) {
+#ifdef __linux__
+  return mapped_storage(bytes);
+#else
+  return heap_storage(bytes);
+#endif
+}
+
 // Puts the page's bytes so far into `storage` of `total` bytes.
 void move_into(PageBuffer& page, PageStorage storage, size_t total) {
   std::memset(storage.get(), 0, kPagePadding);
@@ -80,13 +88,16 @@ void reserve_page(PageBuffer& page, size_t bytes) {
     page.storage.reset();
     page.capacity = 0;
   }
-  const size_t wanted = bytes + bytes / 32 + 2 * kPagePadding;
+  const size_t exact = bytes + 2 * kPagePadding;
+  const size_t wanted = exact + bytes / 32;
   const size_t total = (wanted + kStorageStep - 1) / kStorageStep * kStorageStep;
-#ifdef __linux__
-  move_into(page, mapped_storage(total), total);
-#else
-  move_into(page, heap_storage(total), total);
-#endif
+  // The room to spare is given up where memory is short: a page that fits
+  // in what is left is read all the same.
+  try {
+    move_into(page, new_storage(total), total);
+  } catch (const std::bad_alloc&) {
+    move_into(page, new_storage(exact), exact);
+  }
 }
 
 void seal_page(PageBuffer& page) {

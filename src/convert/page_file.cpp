@@ -76,6 +76,11 @@ void read_page(const std::string& path, PageFile& page) {
   }
   std::fclose(file);
   page.status = page.error.empty() ? PageFile::kRead : PageFile::kFailed;
-  if (page.status == PageFile::kFailed) page.buffer.size = 0;
+  if (page.status == PageFile::kFailed) {
+    // What a failed page took, up to 2 GiB of a file that never ends, is
+    // let go rather than kept for the rest of the run.
+    page.buffer.storage.reset();
+    page.buffer.capacity = page.buffer.size = 0;
+  }
   seal_page(page.buffer);
 }
