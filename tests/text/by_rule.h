@@ -4,24 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "convert/rule/extract_entry.h"
 #include "text/clean_rule.h"
 #include "text/memo/clean_span.h"
 #include "text/rule/text_operations.h"
 
-// The bytes outside tags, as the rule's title scan takes them: a '<'
-// enters a tag, a '>' leaves it, and neither is kept.
+// The bytes outside tags, as the rule's title scan takes them.
 inline std::string outside_tags(std::string_view bytes) {
-  std::string kept;
-  bool in_tag = false;
-  for (const char byte : bytes) {
-    if (byte == '<')
-      in_tag = true;
-    else if (byte == '>')
-      in_tag = false;
-    else if (!in_tag)
-      kept += byte;
-  }
-  return kept;
+  return rule::visible_bytes(std::string(bytes), 1, static_cast<int32_t>(bytes.size()));
 }
 
 // The bytes that the rule of clean_rule.h keeps, byte by byte from a fresh

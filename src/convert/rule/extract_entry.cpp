@@ -12,9 +12,8 @@ namespace {
 const std::string kImg(kImageTag), kSrc(kImageSource), DQ(kQuote), kGt(kTagEnd), kLt(kTagStart),
     kA(kLinkTag), kEndA(kLinkEnd);
 
-// The title's bytes from position `A1` to `A2`, both included, without those
-// inside tags: a '<' sets the in-tag flag, a '>' clears it, and neither is
-// ever kept.
+}  // namespace
+
 std::string visible_bytes(const std::string& T, int32_t A1, int32_t A2) {
   std::string title;
   bool in_tag = false;
@@ -29,8 +28,6 @@ std::string visible_bytes(const std::string& T, int32_t A1, int32_t A2) {
   }
   return title;
 }
-
-}  // namespace
 
 std::pair<ReportEntry, int32_t> extract_entry(const std::string& T, int32_t P) {
   ReportEntry entry;

@@ -29,6 +29,11 @@ namespace rule {
 // itself, so that the scan goes on beyond it.
 std::pair<ReportEntry, int32_t> extract_entry(const std::string& page, int32_t anchor);
 
+// The title's bytes of `page` from position `A1` to `A2`, both included,
+// without those inside tags: a '<' sets the in-tag flag, a '>' clears it,
+// and neither is ever kept; nothing where A2 is below A1.
+std::string visible_bytes(const std::string& page, int32_t A1, int32_t A2);
+
 // One entry as the scan of a page meets it.
 struct ScannedEntry {
   int32_t anchor;  // its position

@@ -56,6 +56,29 @@ BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, size_t lengt
   return std::memcmp(at, pattern, length) == 0;
 }
 
+// The places of the block at `at` where the first two bytes of a pattern
+// stand; the byte after the block must be readable.
+template <class Block>
+BERICHTE_INLINE typename Block::Mask pairs_at(const char* at, typename Block::Vector first,
+                                              typename Block::Vector second) {
+  return Block::find(Block::load(at), first) & Block::find(Block::load(at + 1), second);
+}
+
+// The first of the places `found` of the block at `at` where `pattern`
+// stands, or kNothing.
+template <class Block>
+BERICHTE_INLINE int64_t first_match(const char* page, int64_t at, typename Block::Mask found,
+                                    std::string_view pattern) {
+  for (; found != 0; found = Block::without_first(found)) {
+    const int64_t place = at + Block::first(found);
+    // An exact mask has matched the first two bytes already.
+    if (Block::kExact ? stands_at(page + place + 2, pattern.data() + 2, pattern.size() - 2)
+                      : stands_at(page + place, pattern.data(), pattern.size()))
+      return place;
+  }
+  return kNothing;
+}
+
 // The first place at or after `from` where `pattern` (of one byte or more)
 // stands, or kNothing. Blocks are looked at by the pattern's first byte, and
 // by its first two together where it has two: where the first byte is
@@ -77,37 +100,9 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from,
   }
   const typename Block::Vector second = Block::splat(pattern[1]);
   for (int64_t at = from; at < size; at += Block::kBytes) {
-    for (typename Block::Mask found = Block::find(Block::load(page + at), first) &
-                                      Block::find(Block::load(page + at + 1), second);
-         found != 0; found = Block::without_first(found)) {
-      const int64_t place = at + Block::first(found);
-      // An exact mask has matched the first two bytes already.
-      if (Block::kExact ? stands_at(page + place + 2, pattern.data() + 2, pattern.size() - 2)
-                        : stands_at(page + place, pattern.data(), pattern.size()))
-        return place;
-    }
-  }
-  return kNothing;
-}
-
-// The places of the block at `at` where the first two bytes of a pattern
-// stand; the byte after the block must be readable.
-template <class Block>
-BERICHTE_INLINE typename Block::Mask pairs_at(const char* at, typename Block::Vector first,
-                                              typename Block::Vector second) {
-  return Block::find(Block::load(at), first) & Block::find(Block::load(at + 1), second);
-}
-
-// The first of the places `found` of the block at `at` where `pattern`
-// stands, or kNothing.
-template <class Block>
-BERICHTE_INLINE int64_t first_match(const char* page, int64_t at, typename Block::Mask found,
-                                    std::string_view pattern) {
-  for (; found != 0; found = Block::without_first(found)) {
-    const int64_t place = at + Block::first(found);
-    if (Block::kExact ? stands_at(page + place + 2, pattern.data() + 2, pattern.size() - 2)
-                      : stands_at(page + place, pattern.data(), pattern.size()))
-      return place;
+    const int64_t place =
+        first_match<Block>(page, at, pairs_at<Block>(page + at, first, second), pattern);
+    if (place != kNothing) return place;
   }
   return kNothing;
 }
