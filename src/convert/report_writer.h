@@ -42,8 +42,9 @@ ReportWriter open_report(const char* path);
 void append_entry(ReportWriter& report, const EntryFields& entry);
 
 // The page scan writes its records straight into the buffer: it takes
-// room behind what waits there, writes into it, and says where it stopped
-// with `used_to`; a field too long for that room goes with append_bytes.
+// room behind what waits there (writing that out first with write_waiting
+// where the room is short), writes into it and moves `used` on; a field too
+// long for that room goes with append_bytes.
 
 // Writes out what waits in the buffer, so that it is empty again.
 void write_waiting(ReportWriter& report);

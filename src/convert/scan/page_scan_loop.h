@@ -314,7 +314,9 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
 //
 // RecordToReport writes it straight into the report's buffer, in room that
 // it takes before the record, and a long field, which does not fit there,
-// through the report's writer as it stands;
+// through the report's writer as it stands. It works on the writer's fields
+// here rather than through inline helpers of report_writer.h, which the
+// AVX2 file would compile for AVX2 with external linkage;
 struct RecordToReport {
   ReportWriter& report;
   char* at = nullptr;  // where the record's next byte goes
@@ -366,9 +368,8 @@ BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
   if (memo.end != 0) forget_span(memo);
 }
 
-// A field of the page: the bytes [begin, end) it is taken from, or, when
-// they are many, its bytes already normalised through its memo (or, for a
-// link, as they stand), or nothing.
+// A cleaned field of the page: the bytes [begin, end) it is taken from,
+// or, when they are many, its bytes already normalised through its memo.
 struct FieldSpan {
   int64_t begin = 0, end = 0;
   bool is_long = false;
