@@ -15,9 +15,9 @@
 
 #include "convert/page_buffer.h"
 #include "convert/scan/page_scan.h"
-#include "convert/scan/page_scan_paths.h"
+#include "convert/scan/path_scan.h"
+#include "text/bytes/loops.h"
 #include "text/bytes/path.h"
-#include "text/bytes/x86/kernels.h"
 
 int main(int argc, char** argv) {
   const char* const what = argc > 1 ? argv[1] : "path";
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", byte_path_name(byte_path()));
     return 0;
   }
-#if BERICHTE_X86_VECTORS && defined(__GNUC__)
+#if BERICHTE_BUILDS_AVX2 && defined(__GNUC__)
   if (std::strcmp(what, "features") == 0) {
     __builtin_cpu_init();
     std::string names;
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(what, "search") == 0) {
     // Long enough for whole 32-byte blocks before the byte is found.
     const std::string text = std::string(100, 'a') + '<';
-    const char* const found = avx2::first_byte(text.data(), text.data() + text.size(), '<');
+    const char* const found = PathLoops<avx2::Path>::first_byte(text.data(), text.data() + text.size(), '<');
     std::printf("%td\n", found ? found - text.data() : -1);
     return 0;
   }
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         "<table><tr><td><img src=\"bilder/fest.jpg\"></td><td>12.05.2003</td>"
         "<td><a href=\"berichte/fest.htm\">Sommerfest im Park</a></td></tr></table>");
     PageScan scan = start_page_scan(page, 2003);
-    const EntryFields* const entry = avx2::next_entry(scan);
+    const EntryFields* const entry = PathScan<avx2::Path>::next_entry(scan);
     std::printf("%.*s\n", entry ? static_cast<int>(entry->date.size()) : 0,
                 entry ? entry->date.data() : "");
     return 0;

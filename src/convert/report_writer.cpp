@@ -1,5 +1,6 @@
 #include "convert/report_writer.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -19,6 +20,12 @@ void copy_in(ReportWriter& report, std::string_view bytes) {
   report.used += bytes.size();
 }
 
+// Writes out what waits in the buffer, so that it is empty again.
+void write_waiting(ReportWriter& report) {
+  write_out(report, std::string_view(report.buffer.get(), report.used));
+  report.used = 0;
+}
+
 void put(ReportWriter& report, std::string_view bytes) {
   if (report.used + bytes.size() > kReportBufferBytes) {
     write_waiting(report);
@@ -32,9 +39,17 @@ void put(ReportWriter& report, std::string_view bytes) {
 
 }  // namespace
 
-void write_waiting(ReportWriter& report) {
-  write_out(report, std::string_view(report.buffer.get(), report.used));
-  report.used = 0;
+ReportRoom take_room(ReportWriter& report, size_t bytes) {
+  assert(bytes <= kReportBufferBytes);
+  if (report.used + bytes > kReportBufferBytes) write_waiting(report);
+  char* const buffer = report.buffer.get();
+  return {buffer + report.used, buffer + kReportBufferBytes};
+}
+
+void hand_back(ReportWriter& report, const char* at) {
+  const char* const buffer = report.buffer.get();
+  assert(at >= buffer + report.used && at <= buffer + kReportBufferBytes);
+  report.used = static_cast<size_t>(at - buffer);
 }
 
 void append_bytes(ReportWriter& report, std::string_view bytes) { put(report, bytes); }

@@ -41,15 +41,26 @@ ReportWriter open_report(const char* path);
 // out byte for byte, NULs and any line break inside a link included.
 void append_entry(ReportWriter& report, const EntryFields& entry);
 
-// The page scan writes its records straight into the buffer: it takes
-// room behind what waits there (writing that out first with write_waiting
-// where the room is short), writes into it and moves `used` on; a field too
-// long for that room goes with append_bytes.
+// The page scan writes its records straight into the buffer, in room that
+// the writer hands it: where the next byte goes and where the room ends.
+// It writes from `at` on and hands the room back with where it stopped,
+// before it asks the writer for anything else.
+struct ReportRoom {
+  char* at = nullptr;
+  char* end = nullptr;
+};
 
-// Writes out what waits in the buffer, so that it is empty again.
-void write_waiting(ReportWriter& report);
+// Room for at least `bytes` (at most kReportBufferBytes) behind what waits
+// in the buffer, which is written out first where the room left is less.
+// Once a write has failed, the room is still there, but `error` is set and
+// nothing more reaches the file.
+ReportRoom take_room(ReportWriter& report, size_t bytes);
 
-// Adds `bytes` as they stand.
+// Takes back room handed out by take_room, in which the bytes before `at`
+// are written. REQUIRES: `at` lies within that room.
+void hand_back(ReportWriter& report, const char* at);
+
+// Adds `bytes` as they stand: a field too long for the room.
 void append_bytes(ReportWriter& report, std::string_view bytes);
 
 // Writes what is left and closes the report; answers the errno of the first

@@ -19,8 +19,15 @@ TEST(BytePathTest, SuiteRunsOnThePathItAskedFor) {
 
 TEST(BytePathTest, ChosenPathIsThePathInUse) {
   const BytePath before = byte_path();
-  EXPECT_TRUE(byte_path_supported(BytePath::kPortable));
-  EXPECT_EQ(byte_path_supported(BytePath::kSse2), BERICHTE_X86_VECTORS != 0);
+  // The portable path serves every processor; a path this tree does not
+  // build is never supported.
+  EXPECT_TRUE(byte_path_supported(kPathOf<portable::Path>));
+  for_each_path([](auto path) {
+    using Path = decltype(path);
+    if (!Path::kBuilt) {
+      EXPECT_FALSE(byte_path_supported(kPathOf<Path>)) << Path::kName;
+    }
+  });
   for (const BytePath path : kEveryBytePath) {
     SCOPED_TRACE(byte_path_name(path));
     if (byte_path_supported(path)) {

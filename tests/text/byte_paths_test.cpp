@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "text/by_rule.h"
 #include "text/bytes/loops.h"
 #include "text/bytes/path.h"
-#include "text/bytes/x86/kernels.h"
 #include "text/clean_rule.h"
 #include "text/memo/clean_span.h"
 #include "text/texts.h"
@@ -91,21 +91,17 @@ TEST(BytePathsTest, CleaningAnswersAsTheRuleAtEveryPlaceOfABlock) {
   }
 }
 
-#if BERICHTE_X86_VECTORS
 // A run stops at the first byte the rule does not keep as it stands, or
 // less than a block before the end of its range, not earlier: a run cut
-// short still normalises right, only a block at a time slower.
-TEST(BytePathsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
-  using KeptRun = size_t (*)(const char*, const char*, bool, bool, char*);
-  struct Kernel {
-    KeptRun kept_run;
-    size_t width;
-    BytePath path;
-  };
-  std::mt19937 random(2006);
-  for (const Kernel kernel :
-       {Kernel{sse2::kept_run, 16, BytePath::kSse2}, Kernel{avx2::kept_run, 32, BytePath::kAvx2}}) {
-    if (!byte_path_supported(kernel.path)) continue;
+// short still normalises right, only a block at a time slower. The portable
+// path looks at whole words, so it stops at the word that holds that byte.
+template <class Path>
+void expect_kept_run_stops_at_the_first_byte_not_kept(Path) {
+  if constexpr (Path::kBuilt) {
+    if (!byte_path_supported(kPathOf<Path>)) return;
+    constexpr size_t kWidth = Path::kBytes;
+    constexpr bool kWholeWords = std::is_same_v<Path, portable::Path>;
+    std::mt19937 random(2006);
     for (size_t length = 0; length <= kLongest; ++length) {
       const ExactBytes bytes(field_text(random, length));
       const char* const text = bytes.data();
@@ -122,19 +118,26 @@ TEST(BytePathsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
               space = byte == ' ';
             }
             const std::unique_ptr<char[]> out(new char[length - from]);
-            const size_t run =
-                kernel.kept_run(text + from, text + length, after_space, drop_tags, out.get());
-            ASSERT_TRUE(from + run == stop ||
-                        (from + run < stop && length - from - run < kernel.width))
-                << byte_path_name(kernel.path) << " " << shown << " from " << from << ": " << run
+            const size_t run = PathLoops<Path>::kept_run(text + from, text + length, after_space,
+                                                         drop_tags, out.get());
+            const size_t end = from + run;
+            const bool at_the_byte =
+                kWholeWords ? end <= stop && stop - end < kWidth && run % kWidth == 0
+                            : end == stop;
+            ASSERT_TRUE(at_the_byte || (end < stop && length - end < kWidth))
+                << Path::kName << " " << shown << " from " << from << ": " << run
                 << (after_space ? " after a space" : "") << (drop_tags ? " dropping tags" : "");
             ASSERT_EQ(std::string_view(out.get(), run), std::string_view(text + from, run));
-            ASSERT_EQ(kernel.kept_run(text + from, text + length, after_space, drop_tags, nullptr),
+            ASSERT_EQ(PathLoops<Path>::kept_run(text + from, text + length, after_space,
+                                                drop_tags, nullptr),
                       run);
           }
     }
   }
 }
-#endif
+
+TEST(BytePathsTest, KeptRunStopsAtTheFirstByteNotKeptAsItStands) {
+  for_each_path([](auto path) { expect_kept_run_stops_at_the_first_byte_not_kept(path); });
+}
 
 }  // namespace

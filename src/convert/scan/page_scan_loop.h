@@ -4,15 +4,16 @@
 // The page scan, written once over the block type of a path
 // (text/bytes/block.h says what a block gives): the anchor sweep, the searches of the entry
 // chain, and the normalising of short fields straight from the page. Each
-// path's file includes it after its block type and instantiates it for that
-// type alone; everything here has internal linkage, so that the AVX2 file's
-// code never stands in for another path's.
+// path's file includes it after its block type and builds PathScan for its
+// path alone; everything else here has internal linkage, so that code
+// compiled for one processor never stands in for another's.
 //
 // The scan relies on the page's padding (page_buffer.h): a block may be
-// loaded up to kPagePadding bytes before the page's first byte or after its
-// last, and there every byte is zero. No byte the scan looks for is zero, so
-// nothing is ever found there, and a pattern that begins in the page can
-// never match past its end; fields are cut to the page by their bounds.
+// loaded up to kScanReach (block.h) bytes before the page's first byte or
+// after its last, which PathScan checks against kPagePadding, and there
+// every byte is zero. No byte the scan looks for is zero, so nothing is
+// ever found there, and a pattern that begins in the page can never match
+// past its end; fields are cut to the page by their bounds.
 //
 // Why the scan stays linear in page and report, whatever the page holds:
 // - successive anchor sweeps cover stretches that do not overlap, and the
@@ -30,10 +31,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "convert/page_buffer.h"
+#include "convert/report_writer.h"
 #include "convert/scan/page_scan.h"
-#include "convert/scan/page_scan_paths.h"
+#include "convert/scan/path_scan.h"
+#include "convert/scan/scan_state.h"
 #include "convert/site.h"
 #include "text/bytes/bit_index.h"
+#include "text/bytes/block.h"
+#include "text/bytes/path.h"
 #include "text/clean_rule.h"
 
 // The searches and the normaliser are inlined into the entry's scan, so
@@ -154,9 +160,13 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
   return kNothing;
 }
 
+// How far a search's answer may lie: near, as most do, or as far as the
+// page's end (first_of_far).
+enum class Reach { kNear, kFar };
+
 // first_of through what the same search found last (see CarriedFind).
 // REQUIRES: `from` is no smaller than the start of the search before.
-template <class Block, bool kFar = false>
+template <class Block, Reach kReach = Reach::kNear>
 BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, int64_t from,
                                  std::string_view pattern) {
 #ifndef NDEBUG
@@ -164,8 +174,8 @@ BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, 
   carried.start = from;
 #endif
   if (from <= carried.stands_to) return carried.found;
-  carried.found = kFar ? first_of_far<Block>(page.bytes, page.size, from, pattern)
-                       : first_of<Block>(page.bytes, page.size, from, pattern);
+  carried.found = kReach == Reach::kFar ? first_of_far<Block>(page.bytes, page.size, from, pattern)
+                                        : first_of<Block>(page.bytes, page.size, from, pattern);
   // Where nothing was found, nothing is found from any later start either.
   carried.stands_to = carried.found == kNothing ? INT64_MAX : carried.found;
   return carried.found;
@@ -313,25 +323,33 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
 // its line end. Two kinds, chosen when the scan is built, not while it runs:
 //
 // RecordToReport writes it straight into the report's buffer, in room that
-// it takes before the record, and a long field, which does not fit there,
-// through the report's writer as it stands. It works on the writer's fields
-// here rather than through inline helpers of report_writer.h, which the
-// AVX2 file would compile for AVX2 with external linkage;
+// the writer hands out (report_writer.h) and takes back, and a long field,
+// which does not fit there, through the writer as it stands. Only calls
+// that stand out of line in report_writer.cpp touch the writer: an inline
+// helper of its header would be compiled here for this path's processor
+// with external linkage, and could stand in for the one every processor
+// runs;
 struct RecordToReport {
   ReportWriter& report;
-  char* at = nullptr;  // where the record's next byte goes
+  ReportRoom room = take_room(report, kRecordRoom);
+  char* at = room.at;  // where the record's next byte goes
 
   BERICHTE_INLINE void begin() {
-    if (report.used + kRecordRoom > kReportBufferBytes) write_waiting(report);
-    at = report.buffer.get() + report.used;
+    if (room.end - at >= static_cast<ptrdiff_t>(kRecordRoom)) return;
+    hand_back(report, at);
+    room = take_room(report, kRecordRoom);
+    at = room.at;
   }
   BERICHTE_INLINE std::string_view long_field(std::string_view bytes) {
-    report.used = static_cast<size_t>(at - report.buffer.get());
+    hand_back(report, at);
     append_bytes(report, bytes);
-    begin();
+    room = take_room(report, kRecordRoom);
+    at = room.at;
     return {};
   }
-  BERICHTE_INLINE void end() { report.used = static_cast<size_t>(at - report.buffer.get()); }
+  // The room goes back when the page is done, or when a long field ran out
+  // of memory, with every record before it whole.
+  ~RecordToReport() { hand_back(report, at); }
   static std::string_view short_field(const char*, int64_t) { return {}; }
 };
 
@@ -441,85 +459,125 @@ int64_t table_marker_on(const ScannedPage& page) {
   return first_of_far<Block>(page.bytes, page.size, 0, kTableMarker) + 1;
 }
 
-// The entry of the next anchor: its record into `out`, its fields into
-// `entry`, and `s` moved past the anchor. False, with `s` finished, once no
-// anchor is left.
-template <class Block, class Out>
-BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemos& memos, Out& out,
-                                EntryFields& entry) {
-  if (s.finished || s.search_from >= page.size) {
-    s.finished = true;
+// The places of an entry's chain, each a place of the page or kNothing,
+// named after what the rule's searches find (convert/rule/extract_entry.cpp
+// gives the rule's own names in brackets).
+struct EntryPlaces {
+  int64_t anchor = kNothing;        // the dot of the anchor (P)
+  int64_t image_tag = kNothing;     // the last "<img" at or before it (I1)
+  int64_t image_source = kNothing;  // the "src" from there (I2)
+  int64_t image_open = kNothing;    // the quote from there (I3)
+  int64_t image_close = kNothing;   // the next quote (I4)
+  int64_t date_begin = kNothing;    // the last '>' before the anchor (D1)
+  int64_t date_end = kNothing;      // the first '<' at or after it (D2)
+  int64_t link_tag = kNothing;      // the "<a " from there (A1)
+  // The '>' that ends that tag, behind which the title's visible bytes
+  // begin: no "</a>" can begin before it less three.
+  int64_t link_tag_close = kNothing;
+  int64_t link_end = kNothing;    // the "</a>" that ends the title (A2)
+  int64_t link_open = kNothing;   // the tag's first quote (K1)
+  int64_t link_close = kNothing;  // the next quote (K2)
+};
+
+// Finds the next anchor and the places of its chain, and moves the state's
+// searches on to them. False, with the state finished, once no anchor is
+// left.
+template <class Block>
+BERICHTE_INLINE bool find_entry_places(const ScannedPage& page, ScanState& state,
+                                       EntryPlaces& places) {
+  if (state.finished || state.search_from >= page.size) {
+    state.finished = true;
     return false;
   }
-  const char* const bytes = page.bytes;
-  const int64_t from = s.search_from;
+  const int64_t from = state.search_from;
   int64_t swept_tag = kNothing;
   const int64_t anchor = sweep_to_anchor<Block>(page, from, swept_tag);
   if (anchor == kNothing) {
-    s.finished = true;
+    state.finished = true;
     return false;
   }
+  places.anchor = anchor;
 
   // The picture: the last "<img" before the anchor is the one the sweep
   // passed, or else one in the stretch between the previous anchor and the
   // sweep's start, or else the one found before.
   if (swept_tag == kNothing)
-    swept_tag = last_of<Block>(bytes, s.image_tag_low, from - 1, kImageTag);
-  if (swept_tag != kNothing) s.image_tag = swept_tag;
-  s.image_tag_low = anchor + 1;
-  int64_t image_open = kNothing, image_close = kNothing;
-  if (s.image_tag != kNothing) {
-    const int64_t src = carry_on<Block>(s.image_src, page, s.image_tag, kImageSource);
-    if (src != kNothing) image_open = carry_on<Block>(s.image_open, page, src, kQuote);
-    if (image_open != kNothing)
-      image_close = carry_on<Block>(s.image_close, page, image_open + 1, kQuote);
-  }
+    swept_tag = last_of<Block>(page.bytes, state.image_tag_low, from - 1, kImageTag);
+  if (swept_tag != kNothing) state.image_tag = swept_tag;
+  state.image_tag_low = anchor + 1;
+  places.image_tag = state.image_tag;
+  if (places.image_tag != kNothing)
+    places.image_source =
+        carry_on<Block>(state.image_source, page, places.image_tag, kImageSource);
+  if (places.image_source != kNothing)
+    places.image_open = carry_on<Block>(state.image_open, page, places.image_source, kQuote);
+  if (places.image_open != kNothing)
+    places.image_close = carry_on<Block>(state.image_close, page, places.image_open + 1, kQuote);
 
   // The date run: from the last '>' before the anchor to the first '<' at
   // or after it. The anchor's five bytes hold neither, so it always holds
   // the anchor; a missing one lets it run to the page's edge.
-  const int64_t gt = last_of<Block>(bytes, s.date_begin_low, anchor - 1, kTagEnd);
-  if (gt != kNothing) s.date_begin = gt;
-  s.date_begin_low = anchor + 1;
-  const int64_t date_end = carry_on<Block>(s.date_end, page, anchor, kTagStart);
+  const int64_t tag_end_before =
+      last_of<Block>(page.bytes, state.date_begin_low, anchor - 1, kTagEnd);
+  if (tag_end_before != kNothing) state.date_begin = tag_end_before;
+  state.date_begin_low = anchor + 1;
+  places.date_begin = state.date_begin;
+  places.date_end = carry_on<Block>(state.date_end, page, anchor, kTagStart);
 
   // The title: the visible text of the "<a " after the date run up to its
-  // "</a>". It begins behind the tag's first '>', and no "</a>" can begin
-  // before that '>' less three, since its own '>' would be first.
-  const int64_t tag =
-      date_end == kNothing ? kNothing : carry_on<Block, true>(s.link_tag, page, date_end, kLinkTag);
-  int64_t tag_end = kNothing, end_tag = kNothing;
-  if (tag != kNothing) tag_end = carry_on<Block>(s.link_tag_end, page, tag + 1, kTagEnd);
-  constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;
-  if (tag_end != kNothing)
-    end_tag = carry_on<Block>(
-        s.link_end, page, tag_end - kBeforeItsEnd > tag ? tag_end - kBeforeItsEnd : tag, kLinkEnd);
+  // "</a>", which cannot begin before the tag's '>' less three, since its
+  // own '>' would be first.
+  if (places.date_end != kNothing)
+    places.link_tag =
+        carry_on<Block, Reach::kFar>(state.link_tag, page, places.date_end, kLinkTag);
+  if (places.link_tag != kNothing)
+    places.link_tag_close =
+        carry_on<Block>(state.link_tag_close, page, places.link_tag + 1, kTagEnd);
+  if (places.link_tag_close != kNothing) {
+    constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;
+    const int64_t earliest = places.link_tag_close - kBeforeItsEnd;
+    places.link_end = carry_on<Block>(state.link_end, page,
+                                      earliest > places.link_tag ? earliest : places.link_tag,
+                                      kLinkEnd);
+  }
 
-  // The link: the first quoted value of that tag, byte for byte.
-  int64_t open = kNothing, close = kNothing;
-  if (tag != kNothing) open = carry_on<Block>(s.link_open, page, tag, kQuote);
-  if (open != kNothing) close = carry_on<Block>(s.link_close, page, open + 1, kQuote);
+  // The link: the first quoted value of that tag.
+  if (places.link_tag != kNothing)
+    places.link_open = carry_on<Block>(state.link_open, page, places.link_tag, kQuote);
+  if (places.link_open != kNothing)
+    places.link_close = carry_on<Block>(state.link_close, page, places.link_open + 1, kQuote);
+  return true;
+}
 
+// Writes the record of the entry at `places` into `out`, its fields into
+// `entry`, and answers where the next anchor search begins.
+template <class Block, class Out>
+BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces& places,
+                                     FieldMemos& memos, Out& out, EntryFields& entry) {
   // The fields that are long are normalised first: should that run out of
   // memory, no byte of the record has reached the report.
-  const FieldSpan date = cleaned_span<false>(page, memos.date, s.date_begin + 1,
-                                             date_end == kNothing ? page.size : date_end);
+  const FieldSpan date =
+      cleaned_span<false>(page, memos.date, places.date_begin + 1,
+                          places.date_end == kNothing ? page.size : places.date_end);
   FieldSpan title;
-  const bool has_title = end_tag != kNothing && tag_end < end_tag;
-  if (end_tag != kNothing && end_tag - tag > kDirectFieldBytes) {
+  const bool has_title =
+      places.link_end != kNothing && places.link_tag_close < places.link_end;
+  if (places.link_end != kNothing && places.link_end - places.link_tag > kDirectFieldBytes) {
     // The memo takes the whole span from the tag's '<', so that titles
     // that share their end are tails of one another.
-    title = {tag, end_tag, true,
-             clean_long_field(memos.title, SpanBytes::kOutsideTags, page, tag, end_tag)};
+    title = {places.link_tag, places.link_end, true,
+             clean_long_field(memos.title, SpanBytes::kOutsideTags, page, places.link_tag,
+                              places.link_end)};
   } else if (has_title) {
-    title = cleaned_span<true>(page, memos.title, tag_end + 1, end_tag);
+    title = cleaned_span<true>(page, memos.title, places.link_tag_close + 1, places.link_end);
   } else {
     // No "</a>", or one that stands inside the tag.
     forget_held(memos.title);
   }
+  const bool has_image = places.image_close != kNothing;
   FieldSpan image;
-  if (image_close != kNothing)
-    image = cleaned_span<false>(page, memos.image, image_open + 1, image_close);
+  if (has_image)
+    image = cleaned_span<false>(page, memos.image, places.image_open + 1, places.image_close);
   else
     forget_held(memos.image);
 
@@ -527,39 +585,65 @@ BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& s, FieldMemo
   entry.date = put_cleaned<Block, false>(page, out, date);
   entry.title =
       title.is_long || has_title ? put_cleaned<Block, true>(page, out, title) : put_empty(out);
-  entry.link = close == kNothing ? put_empty(out) : put_bytes<Block>(page, out, open + 1, close);
-  entry.image =
-      image_close == kNothing ? put_empty(out) : put_cleaned<Block, false>(page, out, image);
+  entry.link = places.link_close == kNothing
+                   ? put_empty(out)
+                   : put_bytes<Block>(page, out, places.link_open + 1, places.link_close);
+  entry.image = has_image ? put_cleaned<Block, false>(page, out, image) : put_empty(out);
 
   // Without both quotes of the link, resuming after them could go back to or
   // before this anchor and repeat it forever; resuming at the anchor keeps
   // every later entry. Otherwise the resume position, five bytes past the
   // quote, is the place where the next search begins.
-  s.anchor_at = anchor;
-  s.search_from = close == kNothing ? anchor + 1 : close + 1 + kResumeAfterLinkQuote;
+  return places.link_close == kNothing ? places.anchor + 1
+                                       : places.link_close + 1 + kResumeAfterLinkQuote;
+}
+
+// The entry of the next anchor: its record into `out`, its fields into
+// `entry`, and the state moved past the anchor. False, with the state
+// finished, once no anchor is left.
+template <class Block, class Out>
+BERICHTE_INLINE bool take_entry(const ScannedPage& page, ScanState& state, FieldMemos& memos,
+                                Out& out, EntryFields& entry) {
+  EntryPlaces places;
+  if (!find_entry_places<Block>(page, state, places)) return false;
+  state.search_from = write_record<Block>(page, places, memos, out, entry);
+  state.anchor_at = places.anchor;
   return true;
 }
 
-// Every entry of the page into the report, the scan's state in locals.
-template <class Block>
-BytePath convert_page_on(const ScannedPage& page, FieldMemos& memos, ReportWriter& report) {
-  ScanState s;
-  s.search_from = table_marker_on<Block>(page);
+}  // namespace
+
+// A path's file builds these, after its block type and BlockOf.
+
+template <class Path>
+BytePath PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
+                                      ReportWriter& report) {
+  using Block = typename BlockOf<Path>::type;
+  static_assert(block_contract_holds<Block>());
+  static_assert(kScanReach<Block> <= static_cast<int>(kPagePadding),
+                "the page's padding holds what the scan reads past either end");
+  ScanState state;
+  state.search_from = table_marker_on<Block>(page);
   RecordToReport out{report};
   EntryFields unused;
-  while (report.error == 0 && take_entry<Block>(page, s, memos, out, unused)) out.end();
-  return Block::kPath;
+  while (report.error == 0 && take_entry<Block>(page, state, memos, out, unused)) {
+  }
+  return kPathOf<Path>;
 }
 
-template <class Block>
-const EntryFields* next_entry_on(PageScan& scan) {
-  scan.ran_on = Block::kPath;
+template <class Path>
+const EntryFields* PathScan<Path>::next_entry(PageScan& scan) {
+  using Block = typename BlockOf<Path>::type;
+  scan.ran_on = kPathOf<Path>;
   RecordOfEntry out{scan.record.get()};
   if (!take_entry<Block>(scan.page, scan.state, scan.memos, out, scan.entry)) return nullptr;
   scan.entry.record = out.record();
   return &scan.entry;
 }
 
-}  // namespace
+template <class Path>
+int64_t PathScan<Path>::table_marker(const ScannedPage& page) {
+  return table_marker_on<typename BlockOf<Path>::type>(page);
+}
 
 #endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_LOOP_H_

@@ -1,21 +1,30 @@
 #ifndef BERICHTE_TEXT_BYTES_BLOCK_H_
 #define BERICHTE_TEXT_BYTES_BLOCK_H_
 
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
 // What a path's block type gives: the page scan (convert/scan/
-// page_scan_loop.h) and the loops of block_loops.h are written once over
-// it, and each path instantiates them for its own type. A block is a few
-// bytes of the page, 8, 16 or 32, looked at together; its places are
-// numbered from 0, the first byte in memory at place 0, on processors of
-// either byte order.
+// page_scan_loop.h) and the byte loops (block_loops.h) are written once
+// over it, and each path's file builds them for its own type. A block is a
+// few bytes of the page looked at together; its places are numbered from
+// 0, the first byte in memory at place 0, on processors of either byte
+// order. Each block type's header ends with
+//   static_assert(block_contract_holds<TheBlock>());
+// so that a block that lacks an operation, or gives it with another type,
+// fails to compile there rather than deep inside the scan.
 //
-//   kPath            the BytePath (path.h) it serves
-//   kBytes           how many bytes a block holds
+//   kBytes           how many bytes a block holds (at most 32: the cleaning
+//                    masks below hold two blocks' places in 64 bits)
 //   kExact           whether find flags only the places that match
-//   Vector, Mask     the block's bytes, and a set of its places
+//   Vector, Mask     the block's bytes, and a set of its places in the
+//                    block's own form (a bit, or a few, for each place);
+//                    only the operations below read a Mask
 //   load, store      a block from memory and to memory, unaligned
 //   splat            a block of one byte
 //   find             the places where a block's bytes equal another's, as
-//                    a mask that may flag more places than match (never
+//                    a Mask that may flag more places than match (never
 //                    fewer) where kExact is false: then the caller checks
 //                    every place it takes, and a second find a byte on does
 //                    not make the pair exact either
@@ -26,17 +35,109 @@
 //                    in bit k of a uint64_t
 //   any_below_space  whether a byte of the block is below a space
 //   up_to_space      exactly the places of bytes no greater than a space,
-//                    as bits does
+//                    as bits gives them
 //   white            exactly the places of line feeds, carriage returns,
-//                    tabs and spaces, as bits does
+//                    tabs and spaces, as bits gives them
 //
-// The vector blocks also give what block_loops.h needs for ranges of any
-// length: below_space, the exact mask of the bytes below a space, and
-// Narrow, the narrower block for what is left of a range (void where there
-// is none); their masks are exact, one bit a place.
+// A block type for the byte loops of block_loops.h (all but the portable
+// path's, which has loops of its own) also gives below_space, exactly the
+// places of bytes below a space as bits gives them, and Narrow, a narrower
+// block type for what is left of a range, or void.
 //
 // Block types live in an unnamed namespace: each file of a path has its own,
-// so that code compiled for AVX2 never stands in for another path's.
-// portable/word_block.h, x86/sse2_block.h and x86/avx2_block.h are the three.
+// so that code compiled for one processor never stands in for another's.
+
+// How far the page scan loads blocks past a page's last byte (and before
+// its first): its searches that may lie far look two blocks at a time. The
+// scan checks it against the page's padding (convert/page_buffer.h) for
+// every block type it is built over.
+template <class Block>
+inline constexpr int kScanReach = 2 * Block::kBytes;
+
+// A vector type as a template argument loses its attributes, of which GCC
+// warns; the checks only compare types.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-attributes"
+#endif
+
+namespace block_contract {
+
+template <class Block, class = void>
+struct HasTypes : std::false_type {};
+template <class Block>
+struct HasTypes<Block, std::void_t<typename Block::Vector, typename Block::Mask>>
+    : std::true_type {};
+
+template <class Block>
+constexpr bool operations_hold() {
+  using V = typename Block::Vector;
+  using M = typename Block::Mask;
+  static_assert(std::is_unsigned_v<M> && sizeof(M) <= sizeof(uint64_t),
+                "a Mask is an unsigned integer of at most 64 bits");
+  const char* in = nullptr;
+  char* out = nullptr;
+  const V* vector = nullptr;
+  static_assert(std::is_same_v<decltype(&Block::load), V (*)(const char*)>,
+                "load(const char*) gives a Vector");
+  static_assert(std::is_same_v<decltype(Block::store(out, *vector)), void>,
+                "store(char*, Vector)");
+  static_assert(std::is_same_v<decltype(&Block::splat), V (*)(char)>,
+                "splat(char) gives a Vector");
+  static_assert(std::is_same_v<decltype(Block::find(*vector, *vector)), M>,
+                "find(Vector, Vector) gives a Mask");
+  static_assert(std::is_same_v<decltype(Block::first(M{})), int>, "first(Mask) gives a place");
+  static_assert(std::is_same_v<decltype(Block::last(M{})), int>, "last(Mask) gives a place");
+  static_assert(std::is_same_v<decltype(Block::without_first(M{})), M>,
+                "without_first(Mask) gives a Mask");
+  static_assert(std::is_same_v<decltype(Block::before(int{})), M>, "before(int) gives a Mask");
+  static_assert(std::is_same_v<decltype(Block::bits(*vector, *vector)), uint64_t>,
+                "bits(Vector, Vector) gives a place a bit");
+  static_assert(std::is_same_v<decltype(Block::any_below_space(*vector)), bool>,
+                "any_below_space(Vector) gives a bool");
+  static_assert(std::is_same_v<decltype(Block::up_to_space(*vector)), uint64_t>,
+                "up_to_space(Vector) gives a place a bit");
+  static_assert(std::is_same_v<decltype(Block::white(*vector)), uint64_t>,
+                "white(Vector) gives a place a bit");
+  (void)in;
+  return true;
+}
+
+template <class Narrow, int kWider>
+constexpr bool is_narrower() {
+  if constexpr (std::is_void_v<Narrow>) {
+    return true;
+  } else {
+    return Narrow::kBytes < kWider;
+  }
+}
+
+}  // namespace block_contract
+
+template <class Block>
+constexpr bool block_contract_holds() {
+  static_assert(std::is_same_v<decltype(Block::kBytes), const int>, "kBytes is an int");
+  static_assert(std::is_same_v<decltype(Block::kExact), const bool>, "kExact is a bool");
+  static_assert(Block::kBytes >= 8 && Block::kBytes <= 32 &&
+                    (Block::kBytes & (Block::kBytes - 1)) == 0,
+                "a block holds 8, 16 or 32 bytes");
+  static_assert(block_contract::HasTypes<Block>::value, "a block names its Vector and Mask");
+  return block_contract::operations_hold<Block>();
+}
+
+// What the byte loops of block_loops.h need besides.
+template <class Block>
+constexpr bool loop_contract_holds() {
+  const typename Block::Vector* vector = nullptr;
+  static_assert(std::is_same_v<decltype(Block::below_space(*vector)), uint64_t>,
+                "below_space(Vector) gives a place a bit");
+  static_assert(block_contract::is_narrower<typename Block::Narrow, Block::kBytes>(),
+                "Narrow is void or a narrower block");
+  return block_contract_holds<Block>();
+}
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 #endif  // BERICHTE_TEXT_BYTES_BLOCK_H_

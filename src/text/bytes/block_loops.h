@@ -5,15 +5,18 @@
 // block (block.h), for ranges of any length: each looks at whole blocks
 // from the front and finishes with one block that overlaps the last, or
 // with the narrower `Narrow` block, or byte by byte, and reads no byte
-// outside the range it is given. Included only by the file of each vector
-// path; everything here has internal linkage, so that the AVX2 file's copy
-// never stands in for the SSE2 one.
+// outside the range it is given. Included only by the file of each path
+// over a vector block, after its block type; the loops have internal
+// linkage, so that one path's copy never stands in for another's.
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
 #include "text/bytes/bit_index.h"
+#include "text/bytes/block.h"
+#include "text/bytes/loops.h"
+#include "text/bytes/path.h"
 
 namespace {
 
@@ -22,11 +25,12 @@ constexpr bool kHasNarrow = !std::is_void_v<typename Block::Narrow>;
 
 // The loops look at whole blocks from the front; what is left of a range
 // of at least a block is looked at in one more block that ends at its end
-// and so overlaps the last one, its bytes before `at` masked off. A range
+// and so overlaps the last one, its places before `at` masked off. A range
 // shorter than a block goes to the narrower block, or byte by byte.
 
 template <class Block>
 const char* first_byte_in(const char* begin, const char* end, char byte) {
+  static_assert(loop_contract_holds<Block>() && Block::kExact);
   constexpr ptrdiff_t W = Block::kBytes;
   if (end - begin < W) {
     if constexpr (kHasNarrow<Block>) {
@@ -40,12 +44,13 @@ const char* first_byte_in(const char* begin, const char* end, char byte) {
   const typename Block::Vector wanted = Block::splat(byte);
   const char* at = begin;
   for (; end - at >= W; at += W)
-    if (const uint32_t found = Block::find(Block::load(at), wanted))
-      return at + lowest_bit_of(found);
+    if (const typename Block::Mask found = Block::find(Block::load(at), wanted))
+      return at + Block::first(found);
   if (at == end) return nullptr;
   const char* const last = end - W;
-  const uint32_t found = Block::find(Block::load(last), wanted) >> (at - last);
-  return found ? at + lowest_bit_of(found) : nullptr;
+  const typename Block::Mask found = Block::find(Block::load(last), wanted) &
+                                     ~Block::before(static_cast<int>(at - last));
+  return found ? last + Block::first(found) : nullptr;
 }
 
 // A byte ends the run where the rule would not keep it as it stands: below
@@ -61,12 +66,12 @@ size_t kept_run_in(const char* at, const char* to, bool space_before, bool drop_
   const char* const from = at;
   for (; to - at >= W; at += W) {
     const typename Block::Vector bytes = Block::load(at);
-    const uint32_t space = Block::find(bytes, spaces);
-    uint32_t stop = Block::below_space(bytes) | (((space << 1) | space_before) & space);
-    if (drop_tags) stop |= Block::find(bytes, opens) | Block::find(bytes, closes);
+    const uint64_t space = Block::bits(bytes, spaces);
+    uint64_t stop = Block::below_space(bytes) | (((space << 1) | space_before) & space);
+    if (drop_tags) stop |= Block::bits(bytes, opens) | Block::bits(bytes, closes);
     if (out) Block::store(out + (at - from), bytes);
     if (stop) return static_cast<size_t>(at - from) + lowest_bit_of(stop);
-    space_before = (space >> (W - 1)) != 0;
+    space_before = ((space >> (W - 1)) & 1) != 0;
   }
   if constexpr (kHasNarrow<Block>) {
     if (to - at >= Block::Narrow::kBytes)
@@ -77,6 +82,50 @@ size_t kept_run_in(const char* at, const char* to, bool space_before, bool drop_
   return static_cast<size_t>(at - from);
 }
 
+// Most searches and runs end within a few bytes, where a wide block costs
+// more than it saves: a block with a narrower one looks at the first of
+// them with that.
+
+template <class Block>
+const char* first_byte_near_first(const char* begin, const char* end, char byte) {
+  if constexpr (kHasNarrow<Block>) {
+    using Narrow = typename Block::Narrow;
+    constexpr ptrdiff_t kNear = Narrow::kBytes;
+    if (end - begin <= kNear) return first_byte_in<Narrow>(begin, end, byte);
+    if (const char* const at = first_byte_in<Narrow>(begin, begin + kNear, byte)) return at;
+    return first_byte_in<Block>(begin + kNear, end, byte);
+  } else {
+    return first_byte_in<Block>(begin, end, byte);
+  }
+}
+
+template <class Block>
+size_t kept_run_near_first(const char* at, const char* to, bool after_space, bool drop_tags,
+                           char* out) {
+  if constexpr (kHasNarrow<Block>) {
+    using Narrow = typename Block::Narrow;
+    constexpr ptrdiff_t kNear = Narrow::kBytes;
+    if (to - at < 2 * kNear) return kept_run_in<Narrow>(at, to, after_space, drop_tags, out);
+    const size_t near = kept_run_in<Narrow>(at, at + kNear, after_space, drop_tags, out);
+    if (near < static_cast<size_t>(kNear)) return near;
+    return near + kept_run_in<Block>(at + near, to, at[near - 1] == ' ', drop_tags,
+                                     out ? out + near : nullptr);
+  } else {
+    return kept_run_in<Block>(at, to, after_space, drop_tags, out);
+  }
+}
+
 }  // namespace
+
+template <class Path>
+const char* PathLoops<Path>::first_byte(const char* begin, const char* end, char byte) {
+  return first_byte_near_first<typename BlockOf<Path>::type>(begin, end, byte);
+}
+
+template <class Path>
+size_t PathLoops<Path>::kept_run(const char* at, const char* to, bool after_space,
+                                 bool drop_tags, char* out) {
+  return kept_run_near_first<typename BlockOf<Path>::type>(at, to, after_space, drop_tags, out);
+}
 
 #endif  // BERICHTE_TEXT_BYTES_BLOCK_LOOPS_H_

@@ -3,9 +3,15 @@
 
 #include <cstddef>
 
-// The byte loops of the span memo (text/memo/clean_span.h), on the path in
-// use (path.h). Each path has its own: portable/loops.h, and for SSE2 and
-// AVX2 x86/kernels.h; all answer alike.
+// The byte loops of the span memo (text/memo/clean_span.h). Each path's
+// file builds them for its path (block_loops.h for a vector block); the
+// functions below call them on the path in use (path.h). All answer alike.
+template <class Path>
+struct PathLoops {
+  static const char* first_byte(const char* begin, const char* end, char byte);
+  static size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags,
+                         char* out);
+};
 
 // The first `byte` in [begin, end), or null: memchr, quicker where the
 // byte is near.
@@ -15,9 +21,10 @@ const char* first_byte(const char* begin, const char* end, char byte);
 // they stand, outside any tag, when a space was kept last just if
 // `after_space`: a run up to the first byte below a space, the second of two
 // spaces, and with `drop_tags` the first '<' or '>'. Looks at whole blocks
-// or words only, so it may stop up to a block short of `to`. Copies the
-// bytes it answers to `out` unless that is null; `out` must have room for
-// all of [at, to).
+// or words only, so it may stop up to a block short of `to`, and the
+// portable path up to a word short of the first byte it does not keep.
+// Copies the bytes it answers to `out` unless that is null; `out` must have
+// room for all of [at, to).
 size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out);
 
 #endif  // BERICHTE_TEXT_BYTES_LOOPS_H_

@@ -1,15 +1,12 @@
 #include "text/bytes/path.h"
 
-#if BERICHTE_X86_VECTORS && defined(_MSC_VER) && !defined(__clang__)
+#if BERICHTE_BUILDS_AVX2 && defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
 #endif
 
-namespace {
-
-bool processor_runs_avx2() {
-#if !BERICHTE_X86_VECTORS
-  return false;
-#elif defined(_MSC_VER) && !defined(__clang__)
+#if BERICHTE_BUILDS_AVX2
+bool avx2::Path::runs_here() {
+#if defined(_MSC_VER) && !defined(__clang__)
   // AVX2 needs the processor's flag and the system saving the wide
   // registers (OSXSAVE, and XCR0 holding the SSE and AVX state).
   int info[4];
@@ -26,10 +23,25 @@ bool processor_runs_avx2() {
   return __builtin_cpu_supports("avx2");
 #endif
 }
+#endif
+
+namespace {
+
+template <class Path>
+bool runs_here(Path) {
+  if constexpr (Path::kBuilt) {
+    return Path::runs_here();
+  } else {
+    return false;
+  }
+}
 
 BytePath widest_path() {
-  if (processor_runs_avx2()) return BytePath::kAvx2;
-  return BERICHTE_X86_VECTORS ? BytePath::kSse2 : BytePath::kPortable;
+  BytePath widest = kPathOf<portable::Path>;
+  for_each_path([&](auto path) {
+    if (runs_here(path)) widest = kPathOf<decltype(path)>;
+  });
+  return widest;
 }
 
 BytePath chosen_path = widest_path();
@@ -39,15 +51,11 @@ BytePath chosen_path = widest_path();
 BytePath byte_path() { return chosen_path; }
 
 bool byte_path_supported(BytePath path) {
-  switch (path) {
-    case BytePath::kPortable:
-      return true;
-    case BytePath::kSse2:
-      return BERICHTE_X86_VECTORS;
-    case BytePath::kAvx2:
-      return processor_runs_avx2();
-  }
-  return false;
+  bool supported = false;
+  for_each_path([&](auto each) {
+    if (kPathOf<decltype(each)> == path) supported = runs_here(each);
+  });
+  return supported;
 }
 
 bool use_byte_path(BytePath path) {
@@ -57,13 +65,9 @@ bool use_byte_path(BytePath path) {
 }
 
 const char* byte_path_name(BytePath path) {
-  switch (path) {
-    case BytePath::kPortable:
-      return "portable";
-    case BytePath::kSse2:
-      return "sse2";
-    case BytePath::kAvx2:
-      return "avx2";
-  }
-  return "?";
+  const char* name = "?";
+  for_each_path([&](auto each) {
+    if (kPathOf<decltype(each)> == path) name = decltype(each)::kName;
+  });
+  return name;
 }

@@ -1,31 +1,152 @@
 #ifndef BERICHTE_TEXT_BYTES_PATH_H_
 #define BERICHTE_TEXT_BYTES_PATH_H_
 
-// The page scan and the cleaning of long fields look at many bytes at once.
-// How many depends on the processor: on x86-64 sixteen with SSE2, which
-// every such processor has, or thirty-two with AVX2 where the processor and
-// the system support it; eight, in plain C++, everywhere else. Every path
-// gives the same answers; only the speed differs. HACKING.md says what a
-// new path brings.
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <utility>
 
-// Whether this build has the x86-64 paths, SSE2 and AVX2: on x86-64, unless
-// built with the portable path alone.
-#if !defined(BERICHTE_PORTABLE_ONLY) && (defined(__x86_64__) || defined(_M_X64))
-#define BERICHTE_X86_VECTORS 1
-#else
-#define BERICHTE_X86_VECTORS 0
+// The page scan and the cleaning of long fields look at many bytes at once.
+// A path is one way of doing so: a block of a processor's vector registers,
+// or eight bytes in a word of plain C++. Every path gives the same answers;
+// only the speed differs. This file is the one list of paths; each path's
+// block type and the code built over it are in files of its own
+// (HACKING.md, "Adding a path").
+
+// Which paths this tree builds: CMake decides from the target and hands
+// each down as BERICHTE_BUILDS_<NAME> (BERICHTE_PATHS in CMakeLists.txt).
+#ifndef BERICHTE_BUILDS_SSE2
+#define BERICHTE_BUILDS_SSE2 0
+#endif
+#ifndef BERICHTE_BUILDS_AVX2
+#define BERICHTE_BUILDS_AVX2 0
+#endif
+#ifndef BERICHTE_BUILDS_NEON
+#define BERICHTE_BUILDS_NEON 0
 #endif
 
-enum class BytePath { kPortable, kSse2, kAvx2 };
+// Each path: its name, the bytes its block holds, whether this tree builds
+// it, and whether this processor runs it.
+namespace portable {
+struct Path {
+  static constexpr const char* kName = "portable";
+  static constexpr int kBytes = 8;
+  static constexpr bool kBuilt = true;
+  static bool runs_here() { return true; }
+};
+}  // namespace portable
 
-// Every path, narrowest first, whether this build and processor have it or
-// not: the tests, the fuzzer and the benchmark run each one that is
-// supported.
-inline constexpr BytePath kEveryBytePath[] = {BytePath::kPortable, BytePath::kSse2,
-                                              BytePath::kAvx2};
+namespace sse2 {
+struct Path {
+  static constexpr const char* kName = "sse2";
+  static constexpr int kBytes = 16;
+  static constexpr bool kBuilt = BERICHTE_BUILDS_SSE2;
+  static bool runs_here() { return true; }  // every x86-64 processor has SSE2
+};
+}  // namespace sse2
 
-// The path in use: the widest this processor runs, chosen once, unless a
-// test chose another.
+namespace neon {
+struct Path {
+  static constexpr const char* kName = "neon";
+  static constexpr int kBytes = 16;
+  static constexpr bool kBuilt = BERICHTE_BUILDS_NEON;
+  static bool runs_here() { return true; }  // every aarch64 processor has NEON
+};
+}  // namespace neon
+
+namespace avx2 {
+struct Path {
+  static constexpr const char* kName = "avx2";
+  static constexpr int kBytes = 32;
+  static constexpr bool kBuilt = BERICHTE_BUILDS_AVX2;
+  // Asks the processor and the system, which must save the wide registers
+  // (path.cpp).
+  static bool runs_here();
+};
+}  // namespace avx2
+
+template <class... Paths>
+struct PathList {};
+
+// Every path, narrowest first.
+using EveryPath = PathList<portable::Path, sse2::Path, neon::Path, avx2::Path>;
+
+// Which block type a path is built over: said by the path's own file, the
+// only one that sees the block type.
+template <class Path>
+struct BlockOf;
+
+namespace path_list {
+
+template <class Path, class First, class... Rest>
+constexpr int index_of(PathList<First, Rest...>) {
+  if constexpr (std::is_same_v<Path, First>) {
+    return 0;
+  } else {
+    return 1 + index_of<Path>(PathList<Rest...>{});
+  }
+}
+
+template <class... Paths>
+constexpr size_t count_of(PathList<Paths...>) {
+  return sizeof...(Paths);
+}
+
+}  // namespace path_list
+
+// A path, by its place in EveryPath.
+enum class BytePath : int {};
+
+template <class Path>
+inline constexpr BytePath kPathOf = BytePath{path_list::index_of<Path>(EveryPath{})};
+
+// Every path of the list, whether this tree and processor have it or not:
+// the tests, the fuzzer and the benchmark run each one that is supported.
+inline constexpr auto kEveryBytePath = [] {
+  std::array<BytePath, path_list::count_of(EveryPath{})> every{};
+  for (size_t i = 0; i < every.size(); ++i) every[i] = BytePath{static_cast<int>(i)};
+  return every;
+}();
+
+namespace path_list {
+
+template <class Code, class... Paths>
+void for_each_in(Code& code, PathList<Paths...>) {
+  (code(Paths{}), ...);
+}
+
+template <class Code>
+decltype(auto) on_path_in(BytePath, Code& code, PathList<>) {
+  return code(portable::Path{});
+}
+
+template <class Code, class First, class... Rest>
+decltype(auto) on_path_in(BytePath path, Code& code, PathList<First, Rest...>) {
+  if constexpr (First::kBuilt && !std::is_same_v<First, portable::Path>) {
+    if (path == kPathOf<First>) return code(First{});
+  }
+  return on_path_in(path, code, PathList<Rest...>{});
+}
+
+}  // namespace path_list
+
+// Calls `code(Path{})` for each path of the list in turn, narrowest first.
+template <class Code>
+void for_each_path(Code&& code) {
+  path_list::for_each_in(code, EveryPath{});
+}
+
+// Calls `code(Path{})` for the path `path` names, and answers what it
+// answers: the one branch over the paths, which the compiler writes from
+// the list. A path this tree does not build is never called; the portable
+// path stands for it.
+template <class Code>
+decltype(auto) on_path(BytePath path, Code&& code) {
+  return path_list::on_path_in(path, code, EveryPath{});
+}
+
+// The path in use: the widest this tree and processor run, chosen once,
+// unless a test chose another.
 BytePath byte_path();
 
 // Whether this build and this processor can run `path`.
@@ -36,7 +157,7 @@ bool byte_path_supported(BytePath path);
 // is not supported.
 bool use_byte_path(BytePath path);
 
-// "portable", "sse2" or "avx2".
+// The path's name, as in the list: "portable", "sse2" and so on.
 const char* byte_path_name(BytePath path);
 
 #endif  // BERICHTE_TEXT_BYTES_PATH_H_

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "text/bytes/bit_index.h"
-#include "text/bytes/path.h"
+#include "text/bytes/block.h"
 #include "text/bytes/portable/words.h"
 
 // Eight bytes at a time in one 64-bit word, in plain C++ for every
@@ -18,7 +18,6 @@ namespace {
 struct WordBlock {
   using Vector = uint64_t;
   using Mask = uint64_t;  // 0x80 in each flagged byte
-  static constexpr BytePath kPath = BytePath::kPortable;
   static constexpr bool kExact = false;  // whether find flags only the places that match
   static constexpr int kBytes = 8;
 
@@ -43,6 +42,8 @@ struct WordBlock {
                     bytes_equal_to(bytes, '\t') | bytes_equal_to(bytes, ' '));
   }
 };
+
+static_assert(block_contract_holds<WordBlock>());
 
 }  // namespace
 

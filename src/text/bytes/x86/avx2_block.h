@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "text/bytes/bit_index.h"
-#include "text/bytes/path.h"
+#include "text/bytes/block.h"
 #include "text/bytes/x86/sse2_block.h"
 
 // Thirty-two bytes at a time: the block of the AVX2 page scan, included only
@@ -22,7 +22,6 @@ struct Block32 {
   // named Narrow: a class's own name would stand for it inside it.)
   struct Sixteen : Block16 {};
   using Narrow = Sixteen;
-  static constexpr BytePath kPath = BytePath::kAvx2;
   static constexpr bool kExact = true;
   static constexpr int kBytes = 32;
 
@@ -41,7 +40,7 @@ struct Block32 {
   static Mask without_first(Mask mask) { return mask & (mask - 1); }
   static Mask before(int places) { return static_cast<Mask>((uint64_t{1} << places) - 1); }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
-  static Mask below_space(Vector bytes) {
+  static uint64_t below_space(Vector bytes) {
     return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(31)), bytes);
   }
   static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
@@ -59,6 +58,8 @@ struct Block32 {
     return find(_mm256_shuffle_epi8(table, bytes), bytes);
   }
 };
+
+static_assert(loop_contract_holds<Block32>());
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "text/bytes/bit_index.h"
-#include "text/bytes/path.h"
+#include "text/bytes/block.h"
 
 // Sixteen bytes at a time, with what every x86-64 processor has: the block
 // of the SSE2 path. Its operations are those of text/bytes/block.h, every
@@ -17,7 +17,6 @@ struct Block16 {
   using Vector = __m128i;
   using Mask = uint32_t;
   using Narrow = void;  // what is left of a range shorter than a block
-  static constexpr BytePath kPath = BytePath::kSse2;
   static constexpr bool kExact = true;  // whether find flags only the places that match
   static constexpr int kBytes = 16;
 
@@ -37,7 +36,7 @@ struct Block16 {
   static Mask before(int places) { return (uint32_t{1} << places) - 1; }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   // A byte is below a space when taking the smaller of it and 31 leaves it.
-  static Mask below_space(Vector bytes) {
+  static uint64_t below_space(Vector bytes) {
     return find(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
   }
   static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
@@ -53,6 +52,8 @@ struct Block16 {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(breaks, blanks)));
   }
 };
+
+static_assert(loop_contract_holds<Block16>());
 
 }  // namespace
 

@@ -1,0 +1,13 @@
+// The AVX2 path: thirty-two bytes at a time. Compiled for AVX2, outside
+// link-time optimisation; nothing here runs unless the processor has it.
+#include "convert/scan/page_scan_loop.h"
+#include "text/bytes/block_loops.h"
+#include "text/bytes/x86/avx2_block.h"
+
+template <>
+struct BlockOf<avx2::Path> {
+  using type = Block32;
+};
+
+template struct PathScan<avx2::Path>;
+template struct PathLoops<avx2::Path>;

@@ -1,0 +1,64 @@
+#ifndef BERICHTE_CONVERT_SCAN_SCAN_STATE_H_
+#define BERICHTE_CONVERT_SCAN_SCAN_STATE_H_
+
+#include <cstdint>
+
+#include "convert/site.h"
+#include "text/memo/clean_span.h"
+
+// The plain values the page scan works with. Inside the scan every place
+// is a byte of the page counted from 0, as an int64_t.
+
+// No place of the page: what a search that finds nothing answers.
+inline constexpr int64_t kNothing = -1;
+
+// The page a scan reads, sealed (zero padding on either side), and the
+// anchor of its year.
+struct ScannedPage {
+  const char* bytes = nullptr;
+  int64_t size = 0;
+  char anchor[kAnchorBytes] = {};  // "." and the page's year, as in ".2003"
+};
+
+// What one search of the entry chain found last. The anchors of a page come
+// in ascending order and so does every start of every search after them:
+// while a start lies not past the last answer, that answer stands, and
+// otherwise the search goes on from the new start. So the searches of a
+// page cover stretches that do not overlap, and most answer with one
+// comparison.
+struct CarriedFind {
+  int64_t stands_to = -1;  // the last start the answer holds for; -1 before the first search
+  int64_t found = kNothing;
+  // Where the last search started, to check that starts grow where
+  // assertions are on; of the same layout in every build.
+  int64_t start = -1;
+};
+
+// Where the scan of a page stands between two of its entries: a plain
+// value, which the scan of a whole page keeps in its locals.
+struct ScanState {
+  int64_t search_from = 0;       // where the next anchor search begins
+  int64_t anchor_at = kNothing;  // the anchor of the entry last found
+  bool finished = false;
+
+  // The last "<img" that begins before `image_tag_low`, which every earlier
+  // search has looked at; then the "src" after it and its two quotes.
+  int64_t image_tag = kNothing, image_tag_low = 0;
+  CarriedFind image_source, image_open, image_close;
+  // The last '>' that begins before `date_begin_low`; the first '<' at or
+  // after the anchor.
+  int64_t date_begin = kNothing, date_begin_low = 0;
+  CarriedFind date_end;
+  // The "<a " after the date run, the '>' that ends that tag, the "</a>"
+  // that ends its title, and the two quotes of its first quoted value.
+  CarriedFind link_tag, link_tag_close, link_end, link_open, link_close;
+};
+
+// Longer fields and those shared by many entries are normalised once over
+// their span: the picture source between its quotes, the date run, and the
+// title from its "<a " to its "</a>".
+struct FieldMemos {
+  CleanSpanMemo image, date, title;
+};
+
+#endif  // BERICHTE_CONVERT_SCAN_SCAN_STATE_H_
