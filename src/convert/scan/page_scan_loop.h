@@ -347,9 +347,10 @@ struct RecordToReport {
     at = room.at;
     return {};
   }
-  // The room goes back when the page is done, or when a long field ran out
-  // of memory, with every record before it whole.
-  ~RecordToReport() { hand_back(report, at); }
+  // Before a long field is cleaned, which may run out of memory, the
+  // writer learns where the whole records end; the room stays.
+  BERICHTE_INLINE void settle() { hand_back(report, at); }
+  BERICHTE_INLINE void finish() { hand_back(report, at); }
   static std::string_view short_field(const char*, int64_t) { return {}; }
 };
 
@@ -362,6 +363,7 @@ struct RecordOfEntry {
   bool whole = true;
 
   BERICHTE_INLINE void begin() {}
+  BERICHTE_INLINE void settle() {}
   BERICHTE_INLINE std::string_view long_field(std::string_view bytes) {
     whole = false;
     return bytes;
@@ -397,13 +399,14 @@ struct FieldSpan {
 // The field of the page's bytes [begin, end), cleaned through `memo` when
 // they are many: the one step of an entry that may run out of memory, taken
 // before any byte of its record is written.
-template <bool kDropTags>
-BERICHTE_INLINE FieldSpan cleaned_span(const ScannedPage& page, CleanSpanMemo& memo, int64_t begin,
-                                       int64_t end) {
+template <bool kDropTags, class Out>
+BERICHTE_INLINE FieldSpan cleaned_span(const ScannedPage& page, CleanSpanMemo& memo, Out& out,
+                                       int64_t begin, int64_t end) {
   if (end - begin <= kDirectFieldBytes) {
     forget_held(memo);
     return {begin, end, false, {}};
   }
+  out.settle();
   return {begin, end, true,
           clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, page, begin,
                            end)};
@@ -507,8 +510,7 @@ BERICHTE_INLINE bool find_entry_places(const ScannedPage& page, ScanState& state
   state.image_tag_low = anchor + 1;
   places.image_tag = state.image_tag;
   if (places.image_tag != kNothing)
-    places.image_source =
-        carry_on<Block>(state.image_source, page, places.image_tag, kImageSource);
+    places.image_source = carry_on<Block>(state.image_source, page, places.image_tag, kImageSource);
   if (places.image_source != kNothing)
     places.image_open = carry_on<Block>(state.image_open, page, places.image_source, kQuote);
   if (places.image_open != kNothing)
@@ -528,17 +530,15 @@ BERICHTE_INLINE bool find_entry_places(const ScannedPage& page, ScanState& state
   // "</a>", which cannot begin before the tag's '>' less three, since its
   // own '>' would be first.
   if (places.date_end != kNothing)
-    places.link_tag =
-        carry_on<Block, Reach::kFar>(state.link_tag, page, places.date_end, kLinkTag);
+    places.link_tag = carry_on<Block, Reach::kFar>(state.link_tag, page, places.date_end, kLinkTag);
   if (places.link_tag != kNothing)
     places.link_tag_close =
         carry_on<Block>(state.link_tag_close, page, places.link_tag + 1, kTagEnd);
   if (places.link_tag_close != kNothing) {
     constexpr int64_t kBeforeItsEnd = kLinkEnd.size() - 1;
     const int64_t earliest = places.link_tag_close - kBeforeItsEnd;
-    places.link_end = carry_on<Block>(state.link_end, page,
-                                      earliest > places.link_tag ? earliest : places.link_tag,
-                                      kLinkEnd);
+    places.link_end = carry_on<Block>(
+        state.link_end, page, earliest > places.link_tag ? earliest : places.link_tag, kLinkEnd);
   }
 
   // The link: the first quoted value of that tag.
@@ -557,19 +557,19 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
   // The fields that are long are normalised first: should that run out of
   // memory, no byte of the record has reached the report.
   const FieldSpan date =
-      cleaned_span<false>(page, memos.date, places.date_begin + 1,
+      cleaned_span<false>(page, memos.date, out, places.date_begin + 1,
                           places.date_end == kNothing ? page.size : places.date_end);
   FieldSpan title;
-  const bool has_title =
-      places.link_end != kNothing && places.link_tag_close < places.link_end;
+  const bool has_title = places.link_end != kNothing && places.link_tag_close < places.link_end;
   if (places.link_end != kNothing && places.link_end - places.link_tag > kDirectFieldBytes) {
     // The memo takes the whole span from the tag's '<', so that titles
     // that share their end are tails of one another.
+    out.settle();
     title = {places.link_tag, places.link_end, true,
              clean_long_field(memos.title, SpanBytes::kOutsideTags, page, places.link_tag,
                               places.link_end)};
   } else if (has_title) {
-    title = cleaned_span<true>(page, memos.title, places.link_tag_close + 1, places.link_end);
+    title = cleaned_span<true>(page, memos.title, out, places.link_tag_close + 1, places.link_end);
   } else {
     // No "</a>", or one that stands inside the tag.
     forget_held(memos.title);
@@ -577,7 +577,7 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
   const bool has_image = places.image_close != kNothing;
   FieldSpan image;
   if (has_image)
-    image = cleaned_span<false>(page, memos.image, places.image_open + 1, places.image_close);
+    image = cleaned_span<false>(page, memos.image, out, places.image_open + 1, places.image_close);
   else
     forget_held(memos.image);
 
@@ -628,6 +628,7 @@ BytePath PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos
   EntryFields unused;
   while (report.error == 0 && take_entry<Block>(page, state, memos, out, unused)) {
   }
+  out.finish();
   return kPathOf<Path>;
 }
 
