@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   if (std::strcmp(what, "search") == 0) {
     // Long enough for whole 32-byte blocks before the byte is found.
     const std::string text = std::string(100, 'a') + '<';
-    const char* const found = PathLoops<avx2::Path>::first_byte(text.data(), text.data() + text.size(), '<');
+    const char* const found =
+        PathLoops<avx2::Path>::first_byte(text.data(), text.data() + text.size(), '<');
     std::printf("%td\n", found ? found - text.data() : -1);
     return 0;
   }

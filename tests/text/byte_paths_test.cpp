@@ -122,14 +122,13 @@ void expect_kept_run_stops_at_the_first_byte_not_kept(Path) {
                                                          drop_tags, out.get());
             const size_t end = from + run;
             const bool at_the_byte =
-                kWholeWords ? end <= stop && stop - end < kWidth && run % kWidth == 0
-                            : end == stop;
+                kWholeWords ? end <= stop && stop - end < kWidth && run % kWidth == 0 : end == stop;
             ASSERT_TRUE(at_the_byte || (end < stop && length - end < kWidth))
                 << Path::kName << " " << shown << " from " << from << ": " << run
                 << (after_space ? " after a space" : "") << (drop_tags ? " dropping tags" : "");
             ASSERT_EQ(std::string_view(out.get(), run), std::string_view(text + from, run));
-            ASSERT_EQ(PathLoops<Path>::kept_run(text + from, text + length, after_space,
-                                                drop_tags, nullptr),
+            ASSERT_EQ(PathLoops<Path>::kept_run(text + from, text + length, after_space, drop_tags,
+                                                nullptr),
                       run);
           }
     }

@@ -38,8 +38,7 @@ PageScan start_page_scan(const PageBuffer& buffer, int32_t year) {
 }
 
 const EntryFields* next_entry(PageScan& scan) {
-  return on_path(scan.path,
-                 [&](auto path) { return PathScan<decltype(path)>::next_entry(scan); });
+  return on_path(scan.path, [&](auto path) { return PathScan<decltype(path)>::next_entry(scan); });
 }
 
 std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const ScannedPage& page,

@@ -66,8 +66,8 @@ namespace block_contract {
 template <class Block, class = void>
 struct HasTypes : std::false_type {};
 template <class Block>
-struct HasTypes<Block, std::void_t<typename Block::Vector, typename Block::Mask>>
-    : std::true_type {};
+struct HasTypes<Block, std::void_t<typename Block::Vector, typename Block::Mask>> : std::true_type {
+};
 
 template <class Block>
 constexpr bool operations_hold() {
@@ -80,10 +80,8 @@ constexpr bool operations_hold() {
   const V* vector = nullptr;
   static_assert(std::is_same_v<decltype(&Block::load), V (*)(const char*)>,
                 "load(const char*) gives a Vector");
-  static_assert(std::is_same_v<decltype(Block::store(out, *vector)), void>,
-                "store(char*, Vector)");
-  static_assert(std::is_same_v<decltype(&Block::splat), V (*)(char)>,
-                "splat(char) gives a Vector");
+  static_assert(std::is_same_v<decltype(Block::store(out, *vector)), void>, "store(char*, Vector)");
+  static_assert(std::is_same_v<decltype(&Block::splat), V (*)(char)>, "splat(char) gives a Vector");
   static_assert(std::is_same_v<decltype(Block::find(*vector, *vector)), M>,
                 "find(Vector, Vector) gives a Mask");
   static_assert(std::is_same_v<decltype(Block::first(M{})), int>, "first(Mask) gives a place");
@@ -118,9 +116,9 @@ template <class Block>
 constexpr bool block_contract_holds() {
   static_assert(std::is_same_v<decltype(Block::kBytes), const int>, "kBytes is an int");
   static_assert(std::is_same_v<decltype(Block::kExact), const bool>, "kExact is a bool");
-  static_assert(Block::kBytes >= 8 && Block::kBytes <= 32 &&
-                    (Block::kBytes & (Block::kBytes - 1)) == 0,
-                "a block holds 8, 16 or 32 bytes");
+  static_assert(
+      Block::kBytes >= 8 && Block::kBytes <= 32 && (Block::kBytes & (Block::kBytes - 1)) == 0,
+      "a block holds 8, 16 or 32 bytes");
   static_assert(block_contract::HasTypes<Block>::value, "a block names its Vector and Mask");
   return block_contract::operations_hold<Block>();
 }

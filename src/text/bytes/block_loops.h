@@ -48,8 +48,8 @@ const char* first_byte_in(const char* begin, const char* end, char byte) {
       return at + Block::first(found);
   if (at == end) return nullptr;
   const char* const last = end - W;
-  const typename Block::Mask found = Block::find(Block::load(last), wanted) &
-                                     ~Block::before(static_cast<int>(at - last));
+  const typename Block::Mask found =
+      Block::find(Block::load(last), wanted) & ~Block::before(static_cast<int>(at - last));
   return found ? last + Block::first(found) : nullptr;
 }
 
@@ -123,8 +123,8 @@ const char* PathLoops<Path>::first_byte(const char* begin, const char* end, char
 }
 
 template <class Path>
-size_t PathLoops<Path>::kept_run(const char* at, const char* to, bool after_space,
-                                 bool drop_tags, char* out) {
+size_t PathLoops<Path>::kept_run(const char* at, const char* to, bool after_space, bool drop_tags,
+                                 char* out) {
   return kept_run_near_first<typename BlockOf<Path>::type>(at, to, after_space, drop_tags, out);
 }
 

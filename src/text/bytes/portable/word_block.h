@@ -17,7 +17,7 @@ namespace {
 
 struct WordBlock {
   using Vector = uint64_t;
-  using Mask = uint64_t;  // 0x80 in each flagged byte
+  using Mask = uint64_t;                 // 0x80 in each flagged byte
   static constexpr bool kExact = false;  // whether find flags only the places that match
   static constexpr int kBytes = 8;
 

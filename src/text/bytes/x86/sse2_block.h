@@ -16,7 +16,7 @@ namespace {
 struct Block16 {
   using Vector = __m128i;
   using Mask = uint32_t;
-  using Narrow = void;  // what is left of a range shorter than a block
+  using Narrow = void;                  // what is left of a range shorter than a block
   static constexpr bool kExact = true;  // whether find flags only the places that match
   static constexpr int kBytes = 16;
 
