@@ -15,9 +15,10 @@
 #    build/windows/berichte.exe, every function that holds a VEX- or
 #    EVEX-encoded instruction (which every use of a ymm register is, and every
 #    SSE instruction compiled for AVX, which dies without AVX just the same)
-#    must be an AVX2 piece: in namespace avx2 (src/text/bytes/x86/avx2.cpp
-#    and src/convert/scan/page_scan_avx2.cpp), or in an unnamed namespace and
-#    over Block32 (what the two instantiate for themselves). The shipped exe is stripped, so its
+#    must be an AVX2 piece: in namespace avx2, a member of PathScan or
+#    PathLoops for avx2::Path (what src/convert/paths/avx2.cpp builds), or in
+#    an unnamed namespace and over Block32 (what that file instantiates for
+#    itself). The shipped exe is stripped, so its
 #    functions are named by berichte_symbols.exe, linked from the same
 #    objects with its symbols, once the code of the two is found the same.
 #
@@ -187,7 +188,7 @@ vex_outside_pieces() {
     }
     function is_piece(full,    q) {
       q = qualified(full)
-      return q ~ /^avx2::/ ||
+      return q ~ /^avx2::/ || q ~ /<avx2::Path>::/ ||
              (q ~ /^\{anon\}::/ && q ~ /\{anon\}::Block32([^A-Za-z0-9_]|$)/)
     }
     # Variants of the C library, which it chooses by cpuid itself.
@@ -232,9 +233,9 @@ check_binary() {
     done <<<"$outside"
   fi
   # The pieces must be there, or this check has looked at nothing.
-  if ! grep -q '^    avx2::first_byte(' <<<"$summary" ||
-    ! grep -q '^    avx2::next_entry(' <<<"$summary"; then
-    fail "$label: no AVX2 code found in avx2::first_byte and avx2::next_entry; are there symbols?"
+  if ! grep -qF '    PathLoops<avx2::Path>::first_byte(' <<<"$summary" ||
+    ! grep -qF '    PathScan<avx2::Path>::next_entry(' <<<"$summary"; then
+    fail "$label: no AVX2 code found in the AVX2 path's first_byte and next_entry; are there symbols?"
   fi
   say "$label: of $functions functions, these $count AVX2 pieces hold VEX code:"
   tail -n +2 <<<"$summary"

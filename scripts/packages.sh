@@ -16,12 +16,12 @@
 #                            Benchmark, qemu-user and binutils, and MinGW-w64
 #                            with its binutils unless BERICHTE_WINDOWS_TESTS=OFF,
 #                            for scripts/check-paths.sh
-#   need_packages big-endian the compiler, make, CMake, GoogleTest's sources,
-#                            the cross compiler for s390x and qemu-user, for
-#                            scripts/check-big-endian.sh
+#   need_packages cross      the compiler, make, CMake, GoogleTest's sources,
+#                            the cross compilers for s390x and aarch64 and
+#                            qemu-user, for scripts/check-cross.sh
 #   need_packages windows    CMake, make and MinGW-w64, for the Windows package
 #   need_packages format     clang-format 14, the formatter the style is pinned to
-#   need_packages ci         those of test, sanitize, paths, big-endian and format
+#   need_packages ci         those of test, sanitize, paths, cross and format
 #
 # Missing packages are installed with apt-get, as root or through sudo;
 # where neither can be done, one line names them with the apt-get command
@@ -41,8 +41,11 @@ package_present() {
     wine) command -v wine >/dev/null || [ -x /usr/lib/wine/wine ] ;;
     wine64) [ -x /usr/lib/wine/wine64 ] ;;
     binutils-mingw-w64-x86-64) command -v x86_64-w64-mingw32-objdump >/dev/null ;;
-    qemu-user) command -v qemu-x86_64 >/dev/null && command -v qemu-s390x >/dev/null ;;
+    qemu-user)
+      command -v qemu-x86_64 >/dev/null && command -v qemu-s390x >/dev/null &&
+        command -v qemu-aarch64 >/dev/null ;;
     g++-s390x-linux-gnu) command -v s390x-linux-gnu-g++ >/dev/null ;;
+    g++-aarch64-linux-gnu) command -v aarch64-linux-gnu-g++ >/dev/null ;;
     binutils) command -v objdump >/dev/null ;;
     clang) command -v clang++ >/dev/null ;;
     clang-format-14) command -v clang-format-14 >/dev/null ;;
@@ -75,9 +78,9 @@ packages_for() {
       packages+=" binutils-mingw-w64-x86-64"
     fi
   fi
-  if [ "$1" = big-endian ] || [ "$1" = ci ]; then
+  if [ "$1" = cross ] || [ "$1" = ci ]; then
     [ "$1" = ci ] || packages+=" qemu-user"  # ci has it from paths
-    packages+=" g++-s390x-linux-gnu"
+    packages+=" g++-s390x-linux-gnu g++-aarch64-linux-gnu"
   fi
   if [ "$1" = sanitize ] || [ "$1" = ci ]; then packages+=" clang libclang-rt-dev"; fi
   if [ "$1" = time ]; then packages+=" hyperfine time"; fi

@@ -1,0 +1,13 @@
+// The NEON path: sixteen bytes at a time, with what every aarch64
+// processor has.
+#include "convert/scan/page_scan_loop.h"
+#include "text/bytes/arm/neon_block.h"
+#include "text/bytes/block_loops.h"
+
+template <>
+struct BlockOf<neon::Path> {
+  using type = NeonBlock;
+};
+
+template struct PathScan<neon::Path>;
+template struct PathLoops<neon::Path>;

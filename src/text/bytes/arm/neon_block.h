@@ -1,0 +1,74 @@
+#ifndef BERICHTE_TEXT_BYTES_ARM_NEON_BLOCK_H_
+#define BERICHTE_TEXT_BYTES_ARM_NEON_BLOCK_H_
+
+#include <arm_neon.h>
+
+#include <cstdint>
+
+#include "text/bytes/bit_index.h"
+#include "text/bytes/block.h"
+
+// Sixteen bytes at a time with NEON, which every aarch64 processor has: the
+// block of the NEON path. Its operations are those of text/bytes/block.h,
+// every mask exact.
+//
+// NEON has no instruction that gathers a bit of each byte. A search's mask
+// is four bits a place instead, the top one kept: narrowing each 16-bit
+// lane of a comparison by four bits leaves a nibble of each byte. Where a
+// place must be one bit, as for the cleaning's arithmetic, the bytes are
+// weighted by their bit and added up in pairs.
+namespace {
+
+struct NeonBlock {
+  using Vector = uint8x16_t;
+  using Mask = uint64_t;  // bit 4k + 3 for place k
+  using Narrow = void;    // what is left of a range shorter than a block
+  static constexpr bool kExact = true;
+  static constexpr int kBytes = 16;
+
+  static Vector load(const char* at) { return vld1q_u8(reinterpret_cast<const uint8_t*>(at)); }
+  static void store(char* at, Vector bytes) { vst1q_u8(reinterpret_cast<uint8_t*>(at), bytes); }
+  static Vector splat(char byte) { return vdupq_n_u8(static_cast<uint8_t>(byte)); }
+  // `flags` holds 0xFF or 0 in each byte.
+  static Mask nibbles(uint8x16_t flags) {
+    const uint8x8_t narrowed = vshrn_n_u16(vreinterpretq_u16_u8(flags), 4);
+    return vget_lane_u64(vreinterpret_u64_u8(narrowed), 0) & 0x8888888888888888u;
+  }
+  static uint64_t places(uint8x16_t flags) {
+    const uint8x16_t weights = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    uint8x16_t sums = vandq_u8(flags, weights);
+    sums = vpaddq_u8(sums, sums);
+    sums = vpaddq_u8(sums, sums);
+    sums = vpaddq_u8(sums, sums);
+    return vgetq_lane_u16(vreinterpretq_u16_u8(sums), 0);
+  }
+  static Mask find(Vector bytes, Vector wanted) { return nibbles(vceqq_u8(bytes, wanted)); }
+  static int first(Mask mask) { return lowest_bit_of(mask) >> 2; }
+  static int last(Mask mask) { return highest_bit_of(mask) >> 2; }
+  static Mask without_first(Mask mask) { return mask & (mask - 1); }
+  static Mask before(int places) { return (uint64_t{1} << (4 * places)) - 1; }
+  static uint64_t bits(Vector bytes, Vector wanted) { return places(vceqq_u8(bytes, wanted)); }
+  static uint64_t below_space(Vector bytes) { return places(vcltq_u8(bytes, vdupq_n_u8(' '))); }
+  static bool any_below_space(Vector bytes) {
+    return vmaxvq_u8(vcltq_u8(bytes, vdupq_n_u8(' '))) != 0;
+  }
+  static uint64_t up_to_space(Vector bytes) {
+    return places(vcleq_u8(bytes, vdupq_n_u8(' ')));
+  }
+  // One lookup by the byte itself: the table holds each break and tab at
+  // its own place and a byte that no other byte below 16 equals elsewhere;
+  // a byte from 16 up looks up 0, which it is not. The space is compared
+  // alone.
+  static uint64_t white(Vector bytes) {
+    const uint8x16_t table = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                              0xFF, '\t', '\n', 0xFF, 0xFF, '\r', 0xFF, 0xFF};
+    const uint8x16_t breaks = vceqq_u8(vqtbl1q_u8(table, bytes), bytes);
+    return places(vorrq_u8(breaks, vceqq_u8(bytes, vdupq_n_u8(' '))));
+  }
+};
+
+static_assert(loop_contract_holds<NeonBlock>());
+
+}  // namespace
+
+#endif  // BERICHTE_TEXT_BYTES_ARM_NEON_BLOCK_H_
