@@ -8,7 +8,8 @@
 bool avx2::Path::runs_here() {
 #if defined(_MSC_VER) && !defined(__clang__)
   // AVX2 needs the processor's flag and the system saving the wide
-  // registers (OSXSAVE, and XCR0 holding the SSE and AVX state).
+  // registers (OSXSAVE, and XCR0 holding the SSE and AVX state); the path
+  // is built with BMI1 and BMI2 as well.
   int info[4];
   __cpuid(info, 0);
   if (info[0] < 7) return false;
@@ -16,11 +17,14 @@ bool avx2::Path::runs_here() {
   const bool avx = (info[2] & (1 << 28)) != 0, osxsave = (info[2] & (1 << 27)) != 0;
   if (!avx || !osxsave || (_xgetbv(0) & 6) != 6) return false;
   __cpuidex(info, 7, 0);
-  return (info[1] & (1 << 5)) != 0;
+  const int avx2 = 1 << 5, bmi1 = 1 << 3, bmi2 = 1 << 8;
+  return (info[1] & (avx2 | bmi1 | bmi2)) == (avx2 | bmi1 | bmi2);
 #else
   // The compiler's check also asks whether the system saves the registers.
+  // The path is built with BMI1 and BMI2 as well.
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("bmi2");
 #endif
 }
 #endif

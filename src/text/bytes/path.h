@@ -59,8 +59,8 @@ struct Path {
   static constexpr const char* kName = "avx2";
   static constexpr int kBytes = 32;
   static constexpr bool kBuilt = BERICHTE_BUILDS_AVX2;
-  // Asks the processor and the system, which must save the wide registers
-  // (path.cpp).
+  // Asks the processor, which must have BMI1 and BMI2 too, and the system,
+  // which must save the wide registers (path.cpp).
   static bool runs_here();
 };
 }  // namespace avx2
