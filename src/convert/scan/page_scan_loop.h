@@ -286,15 +286,29 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
   for (; at < end; at += W) {
     const typename Block::Vector bytes = Block::load(at);
     const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
+    const uint64_t spaces_here = Block::bits(bytes, spaces);
     uint64_t deleted = 0;
-    if (Block::any_below_space(bytes))
-      deleted = Block::bits(bytes, Block::splat('\n')) | Block::bits(bytes, Block::splat('\r')) |
-                Block::bits(bytes, Block::splat('\t'));
-    if (kDropTags)
-      deleted |= tag_places(Block::bits(bytes, Block::splat('<')) & valid,
-                            Block::bits(bytes, Block::splat('>')) & valid, valid, W, in_tag);
+    if constexpr (Block::kWhiteInOneLookup) {
+      // The breaks and tabs are the white space that is no space, and only
+      // a block with a tag's mark, or that begins inside a tag, has tag
+      // places.
+      deleted = Block::white(bytes) & ~spaces_here;
+      if (kDropTags) {
+        const uint64_t opens = Block::bits(bytes, Block::splat('<')) & valid;
+        const uint64_t closes = Block::bits(bytes, Block::splat('>')) & valid;
+        if ((opens | closes | in_tag) != 0) deleted |= tag_places(opens, closes, valid, W, in_tag);
+      }
+    } else {
+      // Most blocks hold no byte below the space, and so no break or tab.
+      if (Block::any_below_space(bytes))
+        deleted = Block::bits(bytes, Block::splat('\n')) | Block::bits(bytes, Block::splat('\r')) |
+                  Block::bits(bytes, Block::splat('\t'));
+      if (kDropTags)
+        deleted |= tag_places(Block::bits(bytes, Block::splat('<')) & valid,
+                              Block::bits(bytes, Block::splat('>')) & valid, valid, W, in_tag);
+    }
     const uint64_t left = valid & ~deleted;
-    const uint64_t space = Block::bits(bytes, spaces) & left;
+    const uint64_t space = spaces_here & left;
     const uint64_t others = left & ~space;
     const uint64_t carried = (valid & ~left) + ((others << 1) | mark);
     const uint64_t keep = others | (space & carried);

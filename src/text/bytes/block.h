@@ -18,6 +18,8 @@
 //   kBytes           how many bytes a block holds (at most 32: the cleaning
 //                    masks below hold two blocks' places in 64 bits)
 //   kExact           whether find flags only the places that match
+//   kWhiteInOneLookup  whether white costs about one comparison, so that
+//                    the cleaning takes the breaks from it
 //   Vector, Mask     the block's bytes, and a set of its places in the
 //                    block's own form (a bit, or a few, for each place);
 //                    only the operations below read a Mask
@@ -116,6 +118,8 @@ template <class Block>
 constexpr bool block_contract_holds() {
   static_assert(std::is_same_v<decltype(Block::kBytes), const int>, "kBytes is an int");
   static_assert(std::is_same_v<decltype(Block::kExact), const bool>, "kExact is a bool");
+  static_assert(std::is_same_v<decltype(Block::kWhiteInOneLookup), const bool>,
+                "kWhiteInOneLookup is a bool");
   static_assert(
       Block::kBytes >= 8 && Block::kBytes <= 32 && (Block::kBytes & (Block::kBytes - 1)) == 0,
       "a block holds 8, 16 or 32 bytes");

@@ -24,6 +24,7 @@ struct NeonBlock {
   using Mask = uint64_t;  // bit 4k + 3 for place k
   using Narrow = void;    // what is left of a range shorter than a block
   static constexpr bool kExact = true;
+  static constexpr bool kWhiteInOneLookup = true;
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) { return vld1q_u8(reinterpret_cast<const uint8_t*>(at)); }
@@ -52,9 +53,7 @@ struct NeonBlock {
   static bool any_below_space(Vector bytes) {
     return vmaxvq_u8(vcltq_u8(bytes, vdupq_n_u8(' '))) != 0;
   }
-  static uint64_t up_to_space(Vector bytes) {
-    return places(vcleq_u8(bytes, vdupq_n_u8(' ')));
-  }
+  static uint64_t up_to_space(Vector bytes) { return places(vcleq_u8(bytes, vdupq_n_u8(' '))); }
   // One lookup by the byte itself: the table holds each break and tab at
   // its own place and a byte that no other byte below 16 equals elsewhere;
   // a byte from 16 up looks up 0, which it is not. The space is compared

@@ -19,6 +19,7 @@ struct WordBlock {
   using Vector = uint64_t;
   using Mask = uint64_t;                 // 0x80 in each flagged byte
   static constexpr bool kExact = false;  // whether find flags only the places that match
+  static constexpr bool kWhiteInOneLookup = false;
   static constexpr int kBytes = 8;
 
   // The first byte in the lowest, so that a flag's place is a byte's place

@@ -23,6 +23,7 @@ struct Block32 {
   struct Sixteen : Block16 {};
   using Narrow = Sixteen;
   static constexpr bool kExact = true;
+  static constexpr bool kWhiteInOneLookup = true;
   static constexpr int kBytes = 32;
 
   static Vector load(const char* at) {

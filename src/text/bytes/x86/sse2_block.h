@@ -18,6 +18,7 @@ struct Block16 {
   using Mask = uint32_t;
   using Narrow = void;                  // what is left of a range shorter than a block
   static constexpr bool kExact = true;  // whether find flags only the places that match
+  static constexpr bool kWhiteInOneLookup = false;
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) {
