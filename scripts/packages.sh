@@ -50,7 +50,7 @@ package_present() {
     time) [ -x /usr/bin/time ] ;;
     libclang-rt-dev)
       compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ;;
-    *) dpkg -s "$1" >/dev/null 2>&1 ;;
+    *) LC_ALL=C.UTF-8 dpkg -s "$1" >/dev/null 2>&1 ;;
   esac
 }
 
@@ -130,7 +130,9 @@ need_packages() {
     exit 1
   fi
   echo "berichte: installing ${missing[*]} (once; later runs skip this)" >&2
-  quietly "${as_root[@]}" apt-get update -qq
-  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  # Under C.UTF-8, which every system has, so that a locale the user's
+  # settings name but the system lacks adds no perl warnings to the line.
+  quietly "${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq
+  quietly "${as_root[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

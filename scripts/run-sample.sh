@@ -26,7 +26,21 @@ status=0
 echo "berichte exited with status $status; berichte.txt holds:"
 # The report has the pages' own character set, ISO-8859-1 in the sample.
 # A UTF-8 terminal is shown it converted; the file stays as it was written.
-if [ "$(locale charmap 2>/dev/null)" = UTF-8 ] && command -v iconv >/dev/null; then
+# Where the locale is not installed (a fresh root with LANG=en_US.UTF-8),
+# `locale charmap` answers ASCII, but the terminal most likely is what the
+# locale's name says: the first set of LC_ALL, LC_CTYPE and LANG decides,
+# as it does for the C library.
+charmap=$(locale charmap 2>/dev/null || true)
+locale_name=${LC_ALL:-${LC_CTYPE:-${LANG:-}}}
+utf8_terminal=false
+if [ "$charmap" = UTF-8 ]; then
+  utf8_terminal=true
+elif [ "$charmap" = ANSI_X3.4-1968 ] || [ -z "$charmap" ]; then
+  case "$locale_name" in
+    *.[Uu][Tt][Ff]-8 | *.[Uu][Tt][Ff]8 | *.[Uu][Tt][Ff]-8@* | *.[Uu][Tt][Ff]8@*) utf8_terminal=true ;;
+  esac
+fi
+if [ "$utf8_terminal" = true ] && command -v iconv >/dev/null; then
   echo "(its bytes are ISO-8859-1, as in the sample pages; shown here converted to UTF-8)"
   show=(iconv -f ISO-8859-1 -t UTF-8)
 else
