@@ -24,10 +24,11 @@
 #   need_packages ci         those of test, sanitize, paths, cross and format
 #
 # Missing packages are installed with apt-get, as root or through sudo;
-# where neither can be done, one line names them with the apt-get command
-# that installs them, and the script exits 1. That command updates the
-# package lists first: a fresh root or container has none, and a bare
-# install there only finds no such package.
+# where neither can be done (no sudo, or sudo refuses, a wrong password
+# among it), one line names them with the apt-get command that installs
+# them, and the script exits 1. That command updates the package lists
+# first: a fresh root or container has none, and a bare install there only
+# finds no such package.
 
 # Whether the package that provides it is there, by a file or command it brings.
 package_present() {
@@ -53,7 +54,7 @@ package_present() {
     time) [ -x /usr/bin/time ] ;;
     libclang-rt-dev)
       compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ;;
-    *) dpkg -s "$1" >/dev/null 2>&1 ;;
+    *) LC_ALL=C.UTF-8 dpkg -s "$1" >/dev/null 2>&1 ;;
   esac
 }
 
@@ -115,13 +116,15 @@ need_packages() {
   # Root installs; anyone else through sudo where sudo lets them without a
   # password, or where it may ask for one: on a terminal, for a member of
   # the groups that sudo admits.
+  # Where sudo asks, it asks here, once, so that a wrong password (sudo then
+  # prints only its own line) gets the command to run as root as well.
   local as_root=()
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
       as_root=(none)
     elif sudo -n true 2>/dev/null; then
       as_root=(sudo)
-    elif [ -t 0 ] && id -nG | tr ' ' '\n' | grep -qxE 'sudo|admin|wheel'; then
+    elif [ -t 0 ] && id -nG | tr ' ' '\n' | grep -qxE 'sudo|admin|wheel' && sudo -v; then
       as_root=(sudo)
     else
       as_root=(none)
@@ -133,7 +136,9 @@ need_packages() {
     exit 1
   fi
   echo "berichte: installing ${missing[*]} (once; later runs skip this)" >&2
-  quietly "${as_root[@]}" apt-get update -qq
-  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  # Under C.UTF-8, which every system has, so that a locale the user's
+  # settings name but the system lacks adds no perl warnings to the line.
+  quietly "${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq
+  quietly "${as_root[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

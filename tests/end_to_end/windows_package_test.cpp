@@ -8,7 +8,10 @@
 // name every message the tool's source can print and every reason it can
 // give, with the messages each reason can follow; both tell what to type
 // when the report comes out empty and how to free drive E:, and neither
-// has the report made in the program's own folder.
+// has the report made in the program's own folder. Both give the lines for
+// PowerShell beside those for the command prompt, say that arguments are
+// ignored, how to read the files in a console, how to check the zip's
+// checksum, and what to do where Windows blocks an unsigned program.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -255,11 +258,104 @@ TEST_F(WindowsPackageTest, ReadMesSayWhatToCheckAndWhereToRun) {
         program_folders.insert(lower(line.substr(4, line.size() - 4 - run.size())));
     ASSERT_FALSE(program_folders.empty()) << "no command that runs berichte.exe";
     for (const std::string& line : lines)
-      for (const std::string command : {"    mkdir ", "    cd /d "})
+      for (const std::string command : {"    mkdir ", "    cd /d ", "    cd "})
         if (line.compare(0, command.size(), command) == 0) {
           EXPECT_EQ(program_folders.count(lower(line.substr(command.size()))), 0u)
               << line << ": the program's own folder";
         }
+  }
+}
+
+// What a section must hold: a command on a line of its own, a command that
+// begins a line, or words within one line.
+enum class Holds { kLine, kLineStart, kWords };
+struct Want {
+  Holds holds;
+  std::string text;
+};
+
+bool section_holds(const std::set<std::string>& section, const Want& want) {
+  for (const std::string& line : section) {
+    switch (want.holds) {
+      case Holds::kLine:
+        if (line == want.text) return true;
+        break;
+      case Holds::kLineStart:
+        if (line.compare(0, want.text.size(), want.text) == 0) return true;
+        break;
+      case Holds::kWords:
+        if (line.find(want.text) != std::string::npos) return true;
+        break;
+    }
+  }
+  return false;
+}
+
+// The lines for the console a user opens, cmd or PowerShell; how to read
+// the read-me and the report there; the zip's checksum on every Windows;
+// and the way past SmartScreen, in the words Windows shows in the
+// read-me's language.
+TEST_F(WindowsPackageTest, ReadMesServeBothConsolesAndSayWhatWindowsAsks) {
+  const std::string zip = "berichte-" + kVersion + "-win64.zip";
+  const struct {
+    const char* readme;
+    const char* running;  // the headings of its sections
+    const char* status;
+    const char* console;
+    const char* checksum;
+    const char* blocked;
+    std::vector<std::string> windows_words;  // SmartScreen's and Smart App Control's
+  } readmes[] = {
+      {"LIESMICH.txt",
+       "Starten",
+       "Was das Programm ausgibt",
+       "Die Dateien in der Eingabeaufforderung lesen",
+       "Den Download pr\303\274fen",
+       "Wenn Windows das Programm blockiert",
+       {"\"Der Computer wurde durch Windows gesch\303\274tzt\"", "\"Weitere Informationen\"",
+        "\"Trotzdem ausf\303\274hren\"", "\"Zulassen\"", "intelligente App-Steuerung"}},
+      {"README.txt",
+       "Running it",
+       "What it tells you",
+       "Reading the files in a console",
+       "Checking the download",
+       "If Windows blocks the program",
+       {"\"Windows protected your PC\"", "\"More info\"", "\"Run anyway\"", "\"Unblock\"",
+        "Smart App Control"}},
+  };
+  for (const auto& r : readmes) {
+    SCOPED_TRACE(r.readme);
+    const std::vector<std::string> lines = lines_of(read_file(unpacked_ + "/" + r.readme));
+    std::vector<Want> blocked;
+    for (const std::string& words : r.windows_words) blocked.push_back({Holds::kWords, words});
+    const std::vector<std::pair<const char*, std::vector<Want>>> sections = {
+        {r.running,
+         {{Holds::kLineStart, "    cd /d C:\\"},
+          {Holds::kLineStart, "    cd C:\\"},  // PowerShell's, which knows no /d
+          {Holds::kLine, "    .\\berichte.exe"},
+          {Holds::kWords, "berichte /?"},
+          {Holds::kWords, "berichte --help"}}},
+        {r.status, {{Holds::kLine, "    echo %ERRORLEVEL%"}, {Holds::kLine, "    $LASTEXITCODE"}}},
+        {r.console,
+         {{Holds::kLine, std::string("    notepad ") + r.readme},
+          {Holds::kLine, "    notepad berichte.txt"},
+          {Holds::kLine, "    chcp 65001"},
+          {Holds::kLine, std::string("    type ") + r.readme},
+          {Holds::kLine, "    chcp 1252"},
+          {Holds::kLine, "    type berichte.txt"}}},
+        {r.checksum,
+         {{Holds::kWords, zip + ".sha256"},
+          {Holds::kLine, "    certutil -hashfile " + zip + " SHA256"},
+          {Holds::kLine,
+           "    (Get-FileHash " + zip + ").Hash -eq (Get-Content " + zip + ".sha256).Split()[0]"}}},
+        {r.blocked, blocked},
+    };
+    for (const auto& [heading, wants] : sections) {
+      const std::set<std::string> section = section_of(lines, heading);
+      ASSERT_FALSE(section.empty()) << "no section " << heading;
+      for (const Want& want : wants)
+        EXPECT_TRUE(section_holds(section, want)) << "\"" << want.text << "\" not in " << heading;
+    }
   }
 }
 

@@ -20,3 +20,10 @@ void point_drive_e_at(const std::string& folder) {
   unlink(link.c_str());
   ASSERT_EQ(symlink(folder.c_str(), link.c_str()), 0);
 }
+
+void end_wine_prefix() {
+  // -k answers 1 where no server runs, which is no failure here.
+  run_in(".", {kWineserver, "-k"}, wine_env());
+  const RunResult wait = run_in(".", {kWineserver, "-w"}, wine_env());
+  ASSERT_EQ(wait.status, 0) << wait.err;
+}
