@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the tool with the portable eight-bytes-at-a-time path alone, as on
-# a processor without SSE2 or AVX2, and runs the test suite in that tree.
+# a processor that no other path serves, and runs the test suite in that tree.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"

@@ -1,8 +1,9 @@
 // The unit tests' main: runs every test on the path of the searches and the
-// normaliser that BERICHTE_BYTE_PATH names (portable, sse2 or avx2), so
-// that each path is held to the same answers; without it, on the widest
-// path this processor has. Where this build or processor lacks the path,
-// every test is told as skipped, in the words that CTest looks for.
+// normaliser that BERICHTE_BYTE_PATH names (a name of the list in
+// text/bytes/path.h), so that each path is held to the same answers;
+// without it, on the widest path this processor has. Where this build or
+// processor lacks the path, every test is told as skipped, in the words
+// that CTest looks for.
 
 #include <gtest/gtest.h>
 

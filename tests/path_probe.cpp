@@ -1,6 +1,6 @@
 // What scripts/check-paths.sh runs under an emulated processor without AVX2:
 //
-//   berichte_path_probe            the path the tool takes here: portable, sse2 or avx2
+//   berichte_path_probe            the name of the path the tool takes here
 //   berichte_path_probe features   which of sse2, sse4.2, avx and avx2 the processor has
 //   berichte_path_probe search     calls the AVX2 byte search itself
 //   berichte_path_probe scan       calls the AVX2 page scan itself

@@ -6,12 +6,18 @@
 #include <new>
 #include <string_view>
 
-// The page scan loads whole blocks of up to 32 bytes and pairs of them a few
-// bytes apart, wherever a search stands, so that no loop needs a slow end.
-// Behind and before every page lie this many zero bytes: a load near either
-// end stays in the buffer, and since no byte a search looks for is zero, no
-// pattern can match in them or run on into them. They are never part of a
-// field, a match or the report: every field ends at the page's last byte.
+// Why the page scan may read past either end of a page. It loads whole
+// blocks wherever a search stands, so that no loop needs a slow end: behind
+// the page's last byte up to kScanReach (text/bytes/block.h) bytes, two
+// blocks, since the searches that may lie far look at two blocks at a time
+// from a place inside the page; before its first byte up to a block, where
+// a backward search begins. Behind and before every page lie this many
+// zero bytes, so every such load stays in the buffer; and since no byte a
+// search looks for is zero, no pattern can match in them or run on into
+// them. They are never part of a field, a match or the report: every field
+// is cut to the page by its bounds and ends at its last byte at the latest.
+// PathScan (convert/scan/page_scan_loop.h) checks kScanReach against this
+// for every block type it is built over; the AVX2 path needs all of it.
 inline constexpr size_t kPagePadding = 64;
 
 // Page storage begins on a cache line, which makes the system's copy of a

@@ -2,18 +2,14 @@
 #define BERICHTE_CONVERT_SCAN_PAGE_SCAN_LOOP_H_
 
 // The page scan, written once over the block type of a path
-// (text/bytes/block.h says what a block gives): the anchor sweep, the searches of the entry
-// chain, and the normalising of short fields straight from the page. Each
-// path's file includes it after its block type and builds PathScan for its
-// path alone; everything else here has internal linkage, so that code
-// compiled for one processor never stands in for another's.
+// (text/bytes/block.h says what a block gives): the anchor sweep, the
+// searches of the entry chain, and the normalising of short fields straight
+// from the page. Each path's file includes it after its block type and
+// builds PathScan for its path alone; everything else here has internal
+// linkage, as the rule of linkage in text/bytes/block.h asks.
 //
-// The scan relies on the page's padding (page_buffer.h): a block may be
-// loaded up to kScanReach (block.h) bytes before the page's first byte or
-// after its last, which PathScan checks against kPagePadding, and there
-// every byte is zero. No byte the scan looks for is zero, so nothing is
-// ever found there, and a pattern that begins in the page can never match
-// past its end; fields are cut to the page by their bounds.
+// The scan loads blocks across either end of a page, into its padding,
+// where nothing is ever found: convert/page_buffer.h says why that holds.
 //
 // Why the scan stays linear in page and report, whatever the page holds:
 // - successive anchor sweeps cover stretches that do not overlap, and the
@@ -339,10 +335,8 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
 // RecordToReport writes it straight into the report's buffer, in room that
 // the writer hands out (report_writer.h) and takes back, and a long field,
 // which does not fit there, through the writer as it stands. Only calls
-// that stand out of line in report_writer.cpp touch the writer: an inline
-// helper of its header would be compiled here for this path's processor
-// with external linkage, and could stand in for the one every processor
-// runs;
+// that stand out of line in report_writer.cpp touch the writer, as the rule
+// of linkage in text/bytes/block.h asks;
 struct RecordToReport {
   ReportWriter& report;
   ReportRoom room = take_room(report, kRecordRoom);

@@ -46,8 +46,25 @@
 // places of bytes below a space as bits gives them, and Narrow, a narrower
 // block type for what is left of a range, or void.
 //
-// Block types live in an unnamed namespace: each file of a path has its own,
-// so that code compiled for one processor never stands in for another's.
+// The rule of linkage. A path's file (convert/paths/<name>.cpp) may be
+// compiled for instructions that some processors of the target lack, as the
+// AVX2 one is, outside link-time optimisation. Whatever it compiles with
+// external linkage, an inline function of a header or an instance of a
+// template, the linker may keep as the one copy that every caller runs, on
+// every processor. So a path's file keeps all it compiles to itself:
+// - only the members of PathScan and PathLoops for its own path have
+//   external linkage;
+// - its block type, the scan (page_scan_loop.h) and the byte loops
+//   (block_loops.h) over it live in an unnamed namespace, and the helpers
+//   of other headers it inlines are static (bit_index.h, the trims of
+//   clean_rule.h);
+// - all else it calls stands out of line, compiled for every processor:
+//   the writer's room (report_writer.cpp) and the span memo
+//   (clean_long_field in page_scan.cpp, forget_span); and it builds or lets
+//   go of nothing with storage of its own, so the memos and the record's
+//   room come from its caller.
+// scripts/check-paths.sh holds the built tool to it: every function that
+// holds a VEX-encoded instruction must be one of the AVX2 path's own.
 
 // How far the page scan loads blocks past a page's last byte (and before
 // its first): its searches that may lie far look two blocks at a time. The
