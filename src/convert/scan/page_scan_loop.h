@@ -86,26 +86,33 @@ BERICHTE_INLINE int64_t first_match(const char* page, int64_t at, typename Block
 // by its first two together where it has two: where the first byte is
 // common on a page ('<', '"') the pair is rare. Blocks may reach past the
 // page's end into its padding, where nothing matches.
+// REQUIRES: `from` is no greater than `size`.
 template <class Block>
 BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from,
                                  std::string_view pattern) {
   const typename Block::Vector first = Block::splat(pattern[0]);
+  // Every start lies within the page or at its end, and its first block
+  // within the padding: it is looked at before any test of the size.
+  assert(from <= size);
+  int64_t at = from;
   if (pattern.size() == 1) {
-    for (int64_t at = from; at < size; at += Block::kBytes) {
+    do {
       for (typename Block::Mask found = Block::find(Block::load(page + at), first); found != 0;
            found = Block::without_first(found)) {
         const int64_t place = at + Block::first(found);
         if (Block::kExact || page[place] == pattern[0]) return place;
       }
-    }
+      at += Block::kBytes;
+    } while (at < size);
     return kNothing;
   }
   const typename Block::Vector second = Block::splat(pattern[1]);
-  for (int64_t at = from; at < size; at += Block::kBytes) {
+  do {
     const int64_t place =
         first_match<Block>(page, at, pairs_at<Block>(page + at, first, second), pattern);
     if (place != kNothing) return place;
-  }
+    at += Block::kBytes;
+  } while (at < size);
   return kNothing;
 }
 
@@ -149,7 +156,10 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
       const int index = Block::last(found);
       const int64_t place = base + index;
       if (place < low) break;
-      if (stands_at(page + place, pattern.data(), pattern.size())) return place;
+      // An exact mask has matched the first two bytes, or the one, already.
+      const size_t matched = Block::kExact ? (pattern.size() < 2 ? pattern.size() : 2) : 0;
+      if (stands_at(page + place + matched, pattern.data() + matched, pattern.size() - matched))
+        return place;
       found &= Block::before(index);
     }
   }
