@@ -95,6 +95,41 @@ TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
   remove_tree(work);
 }
 
+// A page that is no regular file has no size that fstat could tell (0 for a
+// named pipe): it is read to its end, here over several reads that grow,
+// since the pipe's page is larger than the first read and than the pipe.
+// A writer feeds the pipe while the tool runs; it gives up after a while
+// where the tool never opens the pipe, and the tool is stopped where it
+// never ends, so that the test cannot hang.
+TEST(RunTest, PageThatIsANamedPipeIsReadToItsEnd) {
+  const std::string work = make_temp_dir();
+  std::string page = "<table>", report;
+  for (int i = 0; i < 8000; ++i) {
+    const std::string date = std::to_string(1 + i % 28) + ".4.2004";
+    page +=
+        "<td>" + date + "</td><td><a href=\"b.htm\">Bericht " + std::to_string(i) + "</a></td>\n";
+    report += date + "\r\nBericht " + std::to_string(i) + "\r\nb.htm\r\n\r\n";
+  }
+  ASSERT_GT(page.size(), 256u << 10);
+  write_file(work + "/" + page_path(2003), "<table><td>3.3.2003</td><a href=\"a\">A</a>");
+  write_file(work + "/pipe source", page);
+  ASSERT_EQ(mkfifo((work + "/" + page_path(2004)).c_str(), 0644), 0);
+  write_file(work + "/" + page_path(2005), "<table><td>5.5.2005</td>");
+  std::vector<std::string> command = {
+      "sh", "-c",
+      "timeout 20 sh -c 'cat \"pipe source\" > \"$PIPE\"' & exec timeout -k 10 60 \"$@\"", "sh"};
+  for (const std::string& word : tool_command()) command.push_back(word);
+  const RunResult run = run_in(work, command, {"PIPE=" + page_path(2004)});
+  EXPECT_EQ(run.status, 0) << (run.status == 124 ? "the run did not end in time" : "");
+  EXPECT_EQ(run.err, "");
+  // Too long to print: its size tells how much of the pipe was read.
+  const std::string expected = "3.3.2003\r\nA\r\na\r\n\r\n" + report + "5.5.2005\r\n\r\n\r\n\r\n";
+  const std::string written = read_file(work + "/berichte.txt");
+  EXPECT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(written == expected);
+  remove_tree(work);
+}
+
 // Fields whose bytes are mostly white space keep only what survives their
 // normalising: pages of 16 MiB whose date run, title, picture source (or
 // all three) span most of the page convert within 16 MiB of address space
