@@ -99,6 +99,7 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
   EXPECT_GE(counts.at("fwrite"), 2) << "the middle year needs several writes";
   EXPECT_EQ(counts.at("fstat"), 3) << "the size of each of the three pages, once";
   EXPECT_EQ(counts.at("setvbuf"), 4) << "the report and the three pages, unbuffered";
+  EXPECT_EQ(counts.at("fclose"), 4) << "the three pages, then the report";
 
   int failure_points = 0;
   for (const auto& [function, calls] : counts) {
@@ -123,6 +124,17 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
         // and one whose stream keeps a buffer, through it.
         if (function == "fstat" || function == "setvbuf") {
           EXPECT_EQ(run.status, 0) << what;
+        }
+        // The report is closed last: a failed close there may have lost
+        // what the file system had not yet written, even where every write
+        // went through, and is told.
+        if (function == "fclose" && call == calls) {
+          EXPECT_EQ(run.status, 1) << what;
+          EXPECT_EQ(run.err, "berichte: cannot write berichte.txt: " +
+                                 std::string(std::strerror(error)) + "\n")
+              << what;
+          EXPECT_EQ(report, whole) << what;
+          continue;
         }
         if (run.status == 0) {
           EXPECT_EQ(run.err, "") << what;
