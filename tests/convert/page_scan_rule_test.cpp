@@ -18,6 +18,7 @@
 #include "bench/archive.h"
 #include "convert/print_entry.h"
 #include "convert/report_writer.h"
+#include "convert/row_cases.h"
 #include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
 #include "fixtures.h"
@@ -275,6 +276,31 @@ TEST(PageScanRuleTest, BytesBelowTheSpaceBesideWhiteSpaceInShortFields) {
                          page, 2003);
       }
     }
+  }
+}
+
+// A record may begin kRecordRoom bytes before the end of the report's
+// buffer; the scan writes it there in whole blocks, and the last store of a
+// field reaches past its line end. Each row of the table at that place,
+// the largest record of fields taken straight from the page among them
+// (built for a bound of 256 bytes): the sanitizers see a store past the
+// buffer.
+TEST(PageScanRuleTest, RowsWrittenAtTheLastPlaceOfTheReportsBufferWhereARecordMayBegin) {
+  static_assert(kDirectFieldBytes == 256, "the largest row of the table is built for this bound");
+  static const ReportFile file;
+  for (const RowCase& row : kRowCases) {
+    const PageBuffer page = page_buffer_of(row.page);
+    const std::string filler(kReportBufferBytes - kRecordRoom, 'f');
+    ReportWriter report = open_report(file.path.c_str());
+    append_bytes(report, filler);
+    ASSERT_EQ(report.used, filler.size());
+    convert_page(page, 2003, report);
+    ASSERT_EQ(finish_report(report), 0);
+    std::ifstream in(file.path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(written.substr(0, filler.size()), filler) << row.what;
+    EXPECT_EQ(written.substr(filler.size()), records_of(rule::scan_page(row.page, 2003)))
+        << row.what;
   }
 }
 
