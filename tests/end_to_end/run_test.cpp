@@ -26,6 +26,13 @@ std::vector<std::string> tool_command(const std::string& exe = BERICHTE_EXE) {
   GTEST_SKIP() << "under " << BERICHTE_EMULATOR \
                << " the emulator's own address space is more than any limit leaves"
 
+// What the tool takes with a small page, measured once, for the runs under
+// a memory limit.
+long long tool_kib() {
+  static const long long kib = least_address_space_kib({BERICHTE_EXE});
+  return kib;
+}
+
 class RunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunTest, ReportAndStatus) {
@@ -218,6 +225,37 @@ TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {
                          ": not enough memory for its entries\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             "01.01.2003\r\nA\r\na\r\n\r\n02.02.2004\r\nC\r\nc\r\n\r\n");
+  remove_tree(work);
+}
+
+// An entry's long fields are cleaned before any byte of its record is
+// written: where the last of them, the picture source, does not fit in the
+// memory left beside a long title that keeps its bytes, no line of that
+// entry reaches the report, the entries before it stay and the next year
+// is converted.
+TEST(RunTest, EntryWhoseLastLongFieldOutgrowsMemoryLeavesNoLineOfItsRecord) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  SKIP_UNDER_AN_EMULATOR();
+  ASSERT_GT(tool_kib(), 0);
+  const std::string work = make_temp_dir();
+  const std::string page = "table<td>01.01.2003</td><a href=\"a\">A</a><img src=\"" +
+                           std::string(32 << 20, 'p') + "\"><td>02.02.2003</td><a href=\"b\">" +
+                           std::string(3 << 20, 'T') + "</a>";
+  write_file(work + "/" + page_path(2003), page);
+  write_file(work + "/" + page_path(2004), "table<td>04.04.2004</td><a href=\"c\">C</a>");
+  // Room for the page, with its room to spare, and the title; not for the
+  // picture source beside them.
+  const long long limit = tool_kib() + (page.size() >> 10) * 33 / 32 + (24 << 10);
+  const RunResult run = run_in(work, within_address_space(limit, {BERICHTE_EXE}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot convert " + page_path(2003) +
+                         ": not enough memory for its entries\n");
+  const std::string report = read_file(work + "/berichte.txt");
+  EXPECT_EQ(report.size(), 40u);
+  EXPECT_TRUE(report == "01.01.2003\r\nA\r\na\r\n\r\n04.04.2004\r\nC\r\nc\r\n\r\n")
+      << report.substr(0, 200);
   remove_tree(work);
 }
 
