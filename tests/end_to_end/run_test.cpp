@@ -259,4 +259,47 @@ TEST(RunTest, EntryWhoseLastLongFieldOutgrowsMemoryLeavesNoLineOfItsRecord) {
   remove_tree(work);
 }
 
+// One storage serves the run's pages, and a smaller page's storage is let
+// go before a larger page takes its own: sparse pages of 64 and 96 MiB
+// convert in room for the larger, with its room to spare, but not for both.
+TEST(RunTest, LargerPageTakesTheStorageOfASmallerOne) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  SKIP_UNDER_AN_EMULATOR();
+  ASSERT_GT(tool_kib(), 0);
+  const std::string work = make_temp_dir();
+  write_sparse_file(work + "/" + page_path(2003), 64 << 20,
+                    "table<td>1.1.2003</td><a href=\"x\">t</a>");
+  write_sparse_file(work + "/" + page_path(2004), 96 << 20,
+                    "table<td>2.2.2004</td><a href=\"y\">u</a>");
+  const RunResult run =
+      run_in(work, within_address_space(tool_kib() + (130 << 10), {BERICHTE_EXE}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(read_file(work + "/berichte.txt"),
+            "1.1.2003\r\nt\r\nx\r\n\r\n2.2.2004\r\nu\r\ny\r\n\r\n");
+  remove_tree(work);
+}
+
+// A page's storage is taken with a thirty-second to spare, which is given
+// up where memory is short: a sparse page of 320 MiB converts in room for
+// its storage but not for the 10 MiB more.
+TEST(RunTest, PageThatFitsOnlyWithoutItsRoomToSpareIsRead) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  SKIP_UNDER_AN_EMULATOR();
+  ASSERT_GT(tool_kib(), 0);
+  const std::string work = make_temp_dir();
+  write_sparse_file(work + "/" + page_path(2003), 320 << 20,
+                    "table<td>1.1.2003</td><a href=\"x\">t</a>");
+  const RunResult run =
+      run_in(work, within_address_space(tool_kib() + (325 << 10), {BERICHTE_EXE}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(read_file(work + "/berichte.txt"), "1.1.2003\r\nt\r\nx\r\n\r\n");
+  remove_tree(work);
+}
+
 }  // namespace
