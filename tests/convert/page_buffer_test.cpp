@@ -62,6 +62,9 @@ long long address_space_kib() {
 // storage alone, which a memory limit counts. Storage of a few sizes, since
 // where the room falls differs from mapping to mapping.
 TEST(PageBufferTest, StorageHoldsNoAddressSpaceBeyondItself) {
+  if (!std::string(BERICHTE_EMULATOR).empty())
+    GTEST_SKIP() << "under " << BERICHTE_EMULATOR
+                 << " the address space is the emulator's, which grows with what it maps";
   ASSERT_GT(address_space_kib(), 0);
   for (const size_t bytes : {size_t{3} << 20, (size_t{40} << 20) + 12345, size_t{64} << 20}) {
     PageBuffer page;
