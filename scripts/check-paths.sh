@@ -3,9 +3,11 @@
 # code stands outside the pieces built for it. Builds in build/, the tree of
 # scripts/test.sh, so after it there is little left to build.
 #
-# 1. Under qemu-user on two emulated processors without AVX or AVX2, Nehalem
-#    (the last Intel core before AVX, with SSE4.2) and qemu64 (little beyond
-#    the x86-64 base: SSE2 and SSE3): build/tests/berichte_path_probe must
+# 1. Under qemu-user on three emulated processors without AVX2: Nehalem (the
+#    last Intel core before AVX, with SSE4.2), qemu64 (little beyond the
+#    x86-64 base: SSE2 and SSE3) and SandyBridge (the first Intel core with
+#    AVX, still without AVX2, where a check that asked for AVX in place of
+#    AVX2 would take the AVX2 path): build/tests/berichte_path_probe must
 #    tell the SSE2 path, and die of SIGILL when made to call the AVX2 search
 #    or the AVX2 page scan itself, which shows the emulation stops AVX2 code;
 #    the tool must write the same report, byte for byte, on a generated
@@ -104,10 +106,15 @@ else
   say "native: no AVX2 here, path sse2"
 fi
 
-for cpu in Nehalem qemu64; do
+# Each processor and whether it has AVX; none of them has AVX2.
+for cpu_avx in Nehalem:no qemu64:no SandyBridge:yes; do
+  cpu=${cpu_avx%:*} wanted=${cpu_avx#*:} avx=no
   features=$(run_probe "$cpu" features)
-  if [ "${features% 0}" = "$features" ] || [[ " $features " = *" avx"* ]]; then
-    fail "qemu -cpu $cpu is no processor without AVX here (features: $features)"
+  [[ " ${features% 0} " = *" avx "* ]] && avx=yes
+  if [ "${features% 0}" = "$features" ] || [[ " $features " = *" avx2 "* ]] ||
+    [ "$avx" != "$wanted" ]; then
+    kind="without AVX2 $([ "$wanted" = yes ] && echo "but with AVX" || echo "or AVX")"
+    fail "qemu -cpu $cpu is no processor $kind here (features: $features)"
     continue
   fi
   line="qemu -cpu $cpu (${features% 0}):"

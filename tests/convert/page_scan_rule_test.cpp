@@ -18,6 +18,7 @@
 #include "bench/archive.h"
 #include "convert/print_entry.h"
 #include "convert/report_writer.h"
+#include "convert/row_cases.h"
 #include "convert/rule/extract_entry.h"
 #include "convert/scan/page_scan.h"
 #include "fixtures.h"
@@ -230,6 +231,76 @@ TEST(PageScanRuleTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
         "link of " + lengths + " after its title",
         "<table><td>1.1.2003</td><a >T</a>\"" + std::string(length, 'l') + "\"" + row(5, 12, 20),
         2003);
+  }
+}
+
+// A date or a picture source of at most one block is cleaned in one store
+// where it is one run with only white space around it; a NUL or another
+// byte below the space is kept (but a NUL at the back) and must not pass
+// for white space. Each such byte beside each kind of white space, at every
+// place of the widest block, before the field's run in a whole block and
+// after it at the field's end: the byte lookup that tells white space can
+// go wrong in one half of the block alone, and for one byte alone.
+TEST(PageScanRuleTest, BytesBelowTheSpaceBesideWhiteSpaceInShortFields) {
+  constexpr size_t kBlock = 32;
+  const std::string white = " \t\r\n";
+  for (const char fill : white) {
+    for (size_t place = 0; place < kBlock; ++place) {
+      for (const bool run_after : {true, false}) {
+        // The field's run a byte of white space after the byte, in a whole
+        // block; or as far before it, in a field that ends at the byte.
+        // Empty where the run does not fit.
+        const auto field = [&](char low, const std::string& run) {
+          std::string bytes(kBlock, fill);
+          bytes[place] = low;
+          if (run_after && place + 2 + run.size() <= kBlock)
+            return bytes.replace(place + 2, run.size(), run);
+          if (!run_after && place >= run.size() + 1)
+            return bytes.replace(place - 1 - run.size(), run.size(), run).substr(0, place + 1);
+          return std::string();
+        };
+        // A row for each byte below the space: in its date where the
+        // anchor fits, and in its picture source.
+        std::string page = "<table>";
+        for (char low = 0; low < ' '; ++low) {
+          if (white.find(low) != std::string::npos) continue;
+          std::string date = field(low, ".2003"), image = field(low, "p.jpg");
+          if (date.empty()) date = "1.1.2003";
+          if (image.empty()) image = field(low, "p");
+          page += "<tr><td><img src=\"" + image + "\"></td><td>" + date +
+                  "</td><td><a href=\"l\">T</a></td></tr>";
+        }
+        expect_same_scan(std::string("beside ") + testing::PrintToString(fill) + " at " +
+                             std::to_string(place) + (run_after ? ", before" : ", after") +
+                             " the run",
+                         page, 2003);
+      }
+    }
+  }
+}
+
+// A record may begin kRecordRoom bytes before the end of the report's
+// buffer; the scan writes it there in whole blocks, and the last store of a
+// field reaches past its line end. Each row of the table at that place,
+// the largest record of fields taken straight from the page among them
+// (built for a bound of 256 bytes): the sanitizers see a store past the
+// buffer.
+TEST(PageScanRuleTest, RowsWrittenAtTheLastPlaceOfTheReportsBufferWhereARecordMayBegin) {
+  static_assert(kDirectFieldBytes == 256, "the largest row of the table is built for this bound");
+  static const ReportFile file;
+  for (const RowCase& row : kRowCases) {
+    const PageBuffer page = page_buffer_of(row.page);
+    const std::string filler(kReportBufferBytes - kRecordRoom, 'f');
+    ReportWriter report = open_report(file.path.c_str());
+    append_bytes(report, filler);
+    ASSERT_EQ(report.used, filler.size());
+    convert_page(page, 2003, report);
+    ASSERT_EQ(finish_report(report), 0);
+    std::ifstream in(file.path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(written.substr(0, filler.size()), filler) << row.what;
+    EXPECT_EQ(written.substr(filler.size()), records_of(rule::scan_page(row.page, 2003)))
+        << row.what;
   }
 }
 

@@ -79,6 +79,16 @@ inline const RowCase kRowCases[] = {
     {"a link after many tags and bytes that look like its first two",
      "<td>1.1.2003</td><b><b><b><b><b><b><b><b><b>xxxxxxxi<=a         <a href=\"y.htm\">U</a>",
      {"1.1.2003", "U", "y.htm", ""}},
+    // The scan takes a field of up to 256 bytes of the page (a title counted
+    // from its "<a ") straight into the record, a block at a time: each field
+    // at that bound, all kept, makes the largest such record, and the
+    // picture's last byte, behind a deleted tab, is a store of a whole block
+    // that begins a byte before the picture's end, the farthest one reaches.
+    {"the largest record of fields taken straight from the page",
+     "<img src=\"" + std::string(254, 'p') + "\tq\"><td>" + std::string(251, 'd') +
+         ".2003</td><a >" + std::string(252, 't') + "</a>\"" + std::string(256, 'l') + "\"",
+     {std::string(251, 'd') + ".2003", std::string(252, 't'), std::string(256, 'l'),
+      std::string(254, 'p') + "q"}},
 };
 
 #endif  // BERICHTE_TESTS_CONVERT_ROW_CASES_H_

@@ -99,6 +99,7 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
   EXPECT_GE(counts.at("fwrite"), 2) << "the middle year needs several writes";
   EXPECT_EQ(counts.at("fstat"), 3) << "the size of each of the three pages, once";
   EXPECT_EQ(counts.at("setvbuf"), 4) << "the report and the three pages, unbuffered";
+  EXPECT_EQ(counts.at("fclose"), 4) << "the three pages, then the report";
 
   int failure_points = 0;
   for (const auto& [function, calls] : counts) {
@@ -123,6 +124,17 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
         // and one whose stream keeps a buffer, through it.
         if (function == "fstat" || function == "setvbuf") {
           EXPECT_EQ(run.status, 0) << what;
+        }
+        // The report is closed last: a failed close there may have lost
+        // what the file system had not yet written, even where every write
+        // went through, and is told.
+        if (function == "fclose" && call == calls) {
+          EXPECT_EQ(run.status, 1) << what;
+          EXPECT_EQ(run.err, "berichte: cannot write berichte.txt: " +
+                                 std::string(std::strerror(error)) + "\n")
+              << what;
+          EXPECT_EQ(report, whole) << what;
+          continue;
         }
         if (run.status == 0) {
           EXPECT_EQ(run.err, "") << what;
@@ -230,6 +242,32 @@ TEST(FaultTest, PageThatCannotBeGivenMemoryIsRefused) {
             "berichte: cannot read " + page_path(2005) + ": not enough memory for the page\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             archive.reports.at(2003) + archive.reports.at(2007) + archive.reports.at(2013));
+  remove_tree(work);
+}
+
+// What a failed page took is let go before the next page: a sparse page of
+// 192 MiB whose read fails, then a page with a long title that keeps its
+// bytes, in room for either but not for both.
+TEST(FaultTest, FailedPageLetsGoOfItsStorage) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  const long long tool_kib = least_address_space_kib({kTool}, preload({}));
+  ASSERT_GT(tool_kib, 0);
+  const std::string work = make_temp_dir();
+  write_sparse_file(work + "/" + page_path(2003), int64_t{192} << 20,
+                    "table<td>1.1.2003</td><a href=\"x\">t</a>");
+  const std::string title(17 << 20, 'T');
+  write_file(work + "/" + page_path(2004), "table<td>2.2.2004</td><a href=\"y\">" + title + "</a>");
+  // The first read is the page of 2003's.
+  const RunResult run = run_in(work, within_address_space(tool_kib + (222 << 10), {kTool}),
+                               preload({"BERICHTE_FAULT_FUNCTION=fread", "BERICHTE_FAULT_CALL=1",
+                                        "BERICHTE_FAULT_ERRNO=" + std::to_string(EIO)}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": " + std::strerror(EIO) + "\n");
+  const std::string report = read_file(work + "/berichte.txt");
+  EXPECT_EQ(report.size(), title.size() + 17);
+  EXPECT_TRUE(report == "2.2.2004\r\n" + title + "\r\ny\r\n\r\n");
   remove_tree(work);
 }
 

@@ -24,6 +24,9 @@ const std::string kReport2005 =
     "1.2.2005\r\nGr\xFC\xDF"
     "e\0!\r\nx\r\ny.htm\r\nb/\xE4.jpg\r\n"s;
 
+// Far more than any case takes, even under an emulator.
+constexpr int kRunSeconds = 60;
+
 // Enough records to pass any output buffer.
 std::string many_rows(int count) {
   std::string page = "<table>";
@@ -52,6 +55,14 @@ std::vector<RunCase> run_cases() {
           .page(2003, "<table><td>11.1.2003</td><td><a href=\"a.htm\">Lauf</a></td>")
           .page(2004, "<table><td>4.4.2004")
           .expect_report("11.1.2003\r\nLauf\r\na.htm\r\n\r\n4.4.2004\r\n\r\n\r\n\r\n"),
+      // A page of no bytes: nothing is read and it gives no entry, both
+      // before any page took storage and after one that left its bytes there.
+      RunCase("EmptyPages")
+          .page(2003, "")
+          .page(2004, "<table><td>4.4.2004</td><a href=\"a.htm\">Lauf</a>")
+          .page(2005, "")
+          .page(2006, "<table><td>6.6.2006</td>")
+          .expect_report("4.4.2004\r\nLauf\r\na.htm\r\n\r\n6.6.2006\r\n\r\n\r\n\r\n"),
       RunCase("PagesOutsideTheYearsAreIgnored")
           .page(2002, kPage2003)
           .page(2014, kPage2003)
@@ -105,11 +116,13 @@ void check_run(const RunCase& c, const Host& host, const std::string& work) {
       break;
   }
 
-  std::vector<std::string> command = host.command;
+  // A run that never ends is stopped and fails, rather than hold up the suite.
+  std::vector<std::string> command = {"timeout", "-k", "10", std::to_string(kRunSeconds)};
+  command.insert(command.end(), host.command.begin(), host.command.end());
   command.insert(command.end(), c.args.begin(), c.args.end());
   const RunResult run = run_in(work, command, host.env);
 
-  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.status, c.status) << (run.status == 124 ? "the run did not end in time" : "");
   EXPECT_EQ(run.out, "");
   if (c.error_mentions.empty()) {
     EXPECT_EQ(run.err, "");

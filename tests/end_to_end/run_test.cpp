@@ -26,6 +26,13 @@ std::vector<std::string> tool_command(const std::string& exe = BERICHTE_EXE) {
   GTEST_SKIP() << "under " << BERICHTE_EMULATOR \
                << " the emulator's own address space is more than any limit leaves"
 
+// What the tool takes with a small page, measured once, for the runs under
+// a memory limit.
+long long tool_kib() {
+  static const long long kib = least_address_space_kib({BERICHTE_EXE});
+  return kib;
+}
+
 class RunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunTest, ReportAndStatus) {
@@ -92,6 +99,41 @@ TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
   const RunResult run = run_in(work, tool_command());
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Is a directory\n");
+  remove_tree(work);
+}
+
+// A page that is no regular file has no size that fstat could tell (0 for a
+// named pipe): it is read to its end, here over several reads that grow,
+// since the pipe's page is larger than the first read and than the pipe.
+// A writer feeds the pipe while the tool runs; it gives up after a while
+// where the tool never opens the pipe, and the tool is stopped where it
+// never ends, so that the test cannot hang.
+TEST(RunTest, PageThatIsANamedPipeIsReadToItsEnd) {
+  const std::string work = make_temp_dir();
+  std::string page = "<table>", report;
+  for (int i = 0; i < 8000; ++i) {
+    const std::string date = std::to_string(1 + i % 28) + ".4.2004";
+    page +=
+        "<td>" + date + "</td><td><a href=\"b.htm\">Bericht " + std::to_string(i) + "</a></td>\n";
+    report += date + "\r\nBericht " + std::to_string(i) + "\r\nb.htm\r\n\r\n";
+  }
+  ASSERT_GT(page.size(), 256u << 10);
+  write_file(work + "/" + page_path(2003), "<table><td>3.3.2003</td><a href=\"a\">A</a>");
+  write_file(work + "/pipe source", page);
+  ASSERT_EQ(mkfifo((work + "/" + page_path(2004)).c_str(), 0644), 0);
+  write_file(work + "/" + page_path(2005), "<table><td>5.5.2005</td>");
+  std::vector<std::string> command = {
+      "sh", "-c",
+      "timeout 20 sh -c 'cat \"pipe source\" > \"$PIPE\"' & exec timeout -k 10 60 \"$@\"", "sh"};
+  for (const std::string& word : tool_command()) command.push_back(word);
+  const RunResult run = run_in(work, command, {"PIPE=" + page_path(2004)});
+  EXPECT_EQ(run.status, 0) << (run.status == 124 ? "the run did not end in time" : "");
+  EXPECT_EQ(run.err, "");
+  // Too long to print: its size tells how much of the pipe was read.
+  const std::string expected = "3.3.2003\r\nA\r\na\r\n\r\n" + report + "5.5.2005\r\n\r\n\r\n\r\n";
+  const std::string written = read_file(work + "/berichte.txt");
+  EXPECT_EQ(written.size(), expected.size());
+  EXPECT_TRUE(written == expected);
   remove_tree(work);
 }
 
@@ -183,6 +225,80 @@ TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {
                          ": not enough memory for its entries\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             "01.01.2003\r\nA\r\na\r\n\r\n02.02.2004\r\nC\r\nc\r\n\r\n");
+  remove_tree(work);
+}
+
+// An entry's long fields are cleaned before any byte of its record is
+// written: where the last of them, the picture source, does not fit in the
+// memory left beside a long title that keeps its bytes, no line of that
+// entry reaches the report, the entries before it stay and the next year
+// is converted.
+TEST(RunTest, EntryWhoseLastLongFieldOutgrowsMemoryLeavesNoLineOfItsRecord) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  SKIP_UNDER_AN_EMULATOR();
+  ASSERT_GT(tool_kib(), 0);
+  const std::string work = make_temp_dir();
+  const std::string page = "table<td>01.01.2003</td><a href=\"a\">A</a><img src=\"" +
+                           std::string(32 << 20, 'p') + "\"><td>02.02.2003</td><a href=\"b\">" +
+                           std::string(3 << 20, 'T') + "</a>";
+  write_file(work + "/" + page_path(2003), page);
+  write_file(work + "/" + page_path(2004), "table<td>04.04.2004</td><a href=\"c\">C</a>");
+  // Room for the page, with its room to spare, and the title; not for the
+  // picture source beside them.
+  const long long limit = tool_kib() + (page.size() >> 10) * 33 / 32 + (24 << 10);
+  const RunResult run = run_in(work, within_address_space(limit, {BERICHTE_EXE}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "berichte: cannot convert " + page_path(2003) +
+                         ": not enough memory for its entries\n");
+  const std::string report = read_file(work + "/berichte.txt");
+  EXPECT_EQ(report.size(), 40u);
+  EXPECT_TRUE(report == "01.01.2003\r\nA\r\na\r\n\r\n04.04.2004\r\nC\r\nc\r\n\r\n")
+      << report.substr(0, 200);
+  remove_tree(work);
+}
+
+// One storage serves the run's pages, and a smaller page's storage is let
+// go before a larger page takes its own: sparse pages of 64 and 96 MiB
+// convert in room for the larger, with its room to spare, but not for both.
+TEST(RunTest, LargerPageTakesTheStorageOfASmallerOne) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  SKIP_UNDER_AN_EMULATOR();
+  ASSERT_GT(tool_kib(), 0);
+  const std::string work = make_temp_dir();
+  write_sparse_file(work + "/" + page_path(2003), 64 << 20,
+                    "table<td>1.1.2003</td><a href=\"x\">t</a>");
+  write_sparse_file(work + "/" + page_path(2004), 96 << 20,
+                    "table<td>2.2.2004</td><a href=\"y\">u</a>");
+  const RunResult run =
+      run_in(work, within_address_space(tool_kib() + (130 << 10), {BERICHTE_EXE}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(read_file(work + "/berichte.txt"),
+            "1.1.2003\r\nt\r\nx\r\n\r\n2.2.2004\r\nu\r\ny\r\n\r\n");
+  remove_tree(work);
+}
+
+// A page's storage is taken with a thirty-second to spare, which is given
+// up where memory is short: a sparse page of 320 MiB converts in room for
+// its storage but not for the 10 MiB more.
+TEST(RunTest, PageThatFitsOnlyWithoutItsRoomToSpareIsRead) {
+#ifdef BERICHTE_SANITIZED
+  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+  SKIP_UNDER_AN_EMULATOR();
+  ASSERT_GT(tool_kib(), 0);
+  const std::string work = make_temp_dir();
+  write_sparse_file(work + "/" + page_path(2003), 320 << 20,
+                    "table<td>1.1.2003</td><a href=\"x\">t</a>");
+  const RunResult run =
+      run_in(work, within_address_space(tool_kib() + (325 << 10), {BERICHTE_EXE}));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(read_file(work + "/berichte.txt"), "1.1.2003\r\nt\r\nx\r\n\r\n");
   remove_tree(work);
 }
 

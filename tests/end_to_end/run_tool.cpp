@@ -1,11 +1,15 @@
 #include "end_to_end/run_tool.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+#include "end_to_end/run_cases.h"
 
 namespace {
 
@@ -35,6 +39,45 @@ void write_file(const std::string& path, const std::string& bytes) {
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_sparse_file(const std::string& path, long long size, const std::string& tail) {
+  write_file(path, "");
+  if (truncate(path.c_str(), size - static_cast<long long>(tail.size())) != 0)
+    throw std::runtime_error("cannot truncate " + path);
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  const bool written =
+      file != nullptr && std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
+  if (file == nullptr || std::fclose(file) != 0 || !written)
+    throw std::runtime_error("cannot write " + path);
+}
+
+std::vector<std::string> within_address_space(long long kib,
+                                              const std::vector<std::string>& command) {
+  std::vector<std::string> limited = {"sh", "-c",
+                                      "ulimit -v " + std::to_string(kib) + " && exec \"$@\"", "sh"};
+  limited.insert(limited.end(), command.begin(), command.end());
+  return limited;
+}
+
+long long least_address_space_kib(const std::vector<std::string>& command,
+                                  const std::vector<std::string>& env) {
+  const std::string work = make_temp_dir();
+  write_file(work + "/" + page_path(2003), "<table><td>1.1.2003</td><a href=\"x\">t</a>");
+  const std::string report = work + "/berichte.txt";
+  const auto converts = [&](long long kib) {
+    std::remove(report.c_str());
+    const RunResult run = run_in(work, within_address_space(kib, command), env);
+    return run.status == 0 && run.err.empty() && read_file(report) == "1.1.2003\r\nt\r\nx\r\n\r\n";
+  };
+  long long low = 0, high = 1 << 20;
+  if (!converts(high)) high = 0;
+  while (high - low > 64) {
+    const long long middle = (low + high) / 2;
+    (converts(middle) ? high : low) = middle;
+  }
+  remove_tree(work);
+  return high;
 }
 
 RunResult run_in(const std::string& dir, const std::vector<std::string>& command,
