@@ -11,8 +11,10 @@
 #    tell the SSE2 path, and die of SIGILL when made to call the AVX2 search
 #    or the AVX2 page scan itself, which shows the emulation stops AVX2 code;
 #    the tool must write the same report, byte for byte, on a generated
-#    archive as natively. On `-cpu max`, which has AVX2, the probe must tell
-#    the AVX2 path and its AVX2 search must run.
+#    archive as natively. So on `-cpu max,-bmi2`, with AVX2 but without the
+#    BMI2 that the AVX2 path is built with, the probe must tell the SSE2 path
+#    and the tool write the native report. On `-cpu max`, which has AVX2, the
+#    probe must tell the AVX2 path and its AVX2 search must run.
 # 2. In the disassembly of build/berichte and of the Windows
 #    build/windows/berichte.exe, every function that holds a VEX- or
 #    EVEX-encoded instruction (which every use of a ymm register is, and every
@@ -106,6 +108,26 @@ else
   say "native: no AVX2 here, path sse2"
 fi
 
+# Whether the tool, run on the emulated processor $1, writes the native
+# report on the archive; says what went wrong where it does not.
+tool_writes_native_report() {
+  local cpu=$1 status
+  rm -f "$site/berichte.txt"
+  # Its status through a command substitution, where bash tells no death.
+  status=$( (cd "$site" && ulimit -c 0 && exec qemu-x86_64 -cpu "$cpu" "$tool" 2>"$work/stderr")
+    echo $?)
+  if [ "$status" -ne 0 ]; then
+    fail "qemu -cpu $cpu: the tool ended with status $status on the generated archive" \
+      "$([ "$status" -ne 132 ] || echo "(SIGILL: an instruction this processor lacks)")"
+    sed 's/^/    /' "$work/stderr" >&2
+    return 1
+  fi
+  if ! cmp -s "$site/berichte.txt" "$work/native.txt"; then
+    fail "qemu -cpu $cpu: the report differs from the native one"
+    return 1
+  fi
+}
+
 # Each processor and whether it has AVX; none of them has AVX2.
 for cpu_avx in Nehalem:no qemu64:no SandyBridge:yes; do
   cpu=${cpu_avx%:*} wanted=${cpu_avx#*:} avx=no
@@ -133,21 +155,27 @@ for cpu_avx in Nehalem:no qemu64:no SandyBridge:yes; do
       fail "qemu -cpu $cpu: the probe's AVX2 $piece did not die of SIGILL (output and status: $died)"
     fi
   done
-  rm -f "$site/berichte.txt"
-  # Its status through a command substitution, where bash tells no death.
-  status=$( (cd "$site" && ulimit -c 0 && exec qemu-x86_64 -cpu "$cpu" "$tool" 2>"$work/stderr")
-    echo $?)
-  if [ "$status" -ne 0 ]; then
-    fail "qemu -cpu $cpu: the tool ended with status $status on the generated archive" \
-      "$([ "$status" -ne 132 ] || echo "(SIGILL: an instruction this processor lacks)")"
-    sed 's/^/    /' "$work/stderr" >&2
-  elif ! cmp -s "$site/berichte.txt" "$work/native.txt"; then
-    fail "qemu -cpu $cpu: the report differs from the native one"
-  else
-    line+=" report the same as native"
-  fi
+  tool_writes_native_report "$cpu" && line+=" report the same as native"
   say "$line"
 done
+
+# The AVX2 path is built with BMI1 and BMI2 too: a processor with AVX2 but
+# without BMI2 must take the SSE2 path as well.
+cpu=max,-bmi2
+features=$(run_probe "$cpu" features)
+if [[ " ${features% 0} " != *" avx2 "* ]] || [[ " ${features% 0} " = *" bmi2 "* ]]; then
+  fail "qemu -cpu $cpu is no processor with AVX2 but without BMI2 here (features: $features)"
+else
+  line="qemu -cpu $cpu (${features% 0}):"
+  path=$(run_probe "$cpu" path)
+  if [ "$path" = "sse2 0" ]; then
+    line+=" path sse2;"
+  else
+    fail "qemu -cpu $cpu: the probe tells '$path', not 'sse2 0'"
+  fi
+  tool_writes_native_report "$cpu" && line+=" report the same as native"
+  say "$line"
+fi
 
 path=$(run_probe max path)
 search=$(run_probe max search)

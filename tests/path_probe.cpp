@@ -1,9 +1,9 @@
 // What scripts/check-paths.sh runs under an emulated processor without AVX2:
 //
 //   berichte_path_probe            the name of the path the tool takes here
-//   berichte_path_probe features   which of sse2, sse4.2, avx and avx2 the processor has
-//   berichte_path_probe search     calls the AVX2 byte search itself
-//   berichte_path_probe scan       calls the AVX2 page scan itself
+//   berichte_path_probe features   which of sse2, sse4.2, avx, avx2, bmi1 and bmi2 the processor
+//   has berichte_path_probe search     calls the AVX2 byte search itself berichte_path_probe scan
+//   calls the AVX2 page scan itself
 //
 // The last two skip the choice of path: where AVX2 is missing they die of an
 // illegal instruction, as the tool would if AVX2 code stood in its shared
@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     if (__builtin_cpu_supports("sse4.2")) names += " sse4.2";
     if (__builtin_cpu_supports("avx")) names += " avx";
     if (__builtin_cpu_supports("avx2")) names += " avx2";
+    if (__builtin_cpu_supports("bmi")) names += " bmi1";
+    if (__builtin_cpu_supports("bmi2")) names += " bmi2";
     std::printf("%s\n", names.empty() ? "" : names.c_str() + 1);
     return 0;
   }
