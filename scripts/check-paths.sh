@@ -108,6 +108,15 @@ else
   say "native: no AVX2 here, path sse2"
 fi
 
+# Whether the probe, on the emulated processor $1, tells the SSE2 path.
+probe_tells_sse2() {
+  local path
+  path=$(run_probe "$1" path)
+  [ "$path" = "sse2 0" ] && return 0
+  fail "qemu -cpu $1: the probe tells '$path', not 'sse2 0'"
+  return 1
+}
+
 # Whether the tool, run on the emulated processor $1, writes the native
 # report on the archive; says what went wrong where it does not.
 tool_writes_native_report() {
@@ -140,12 +149,7 @@ for cpu_avx in Nehalem:no qemu64:no SandyBridge:yes; do
     continue
   fi
   line="qemu -cpu $cpu (${features% 0}):"
-  path=$(run_probe "$cpu" path)
-  if [ "$path" = "sse2 0" ]; then
-    line+=" path sse2;"
-  else
-    fail "qemu -cpu $cpu: the probe tells '$path', not 'sse2 0'"
-  fi
+  probe_tells_sse2 "$cpu" && line+=" path sse2;"
   for piece in search scan; do
     died=$(run_probe "$cpu" "$piece")
     # qemu ends itself by the guest's signal: 128 + 4 is SIGILL.
@@ -167,12 +171,7 @@ if [[ " ${features% 0} " != *" avx2 "* ]] || [[ " ${features% 0} " = *" bmi2 "* 
   fail "qemu -cpu $cpu is no processor with AVX2 but without BMI2 here (features: $features)"
 else
   line="qemu -cpu $cpu (${features% 0}):"
-  path=$(run_probe "$cpu" path)
-  if [ "$path" = "sse2 0" ]; then
-    line+=" path sse2;"
-  else
-    fail "qemu -cpu $cpu: the probe tells '$path', not 'sse2 0'"
-  fi
+  probe_tells_sse2 "$cpu" && line+=" path sse2;"
   tool_writes_native_report "$cpu" && line+=" report the same as native"
   say "$line"
 fi

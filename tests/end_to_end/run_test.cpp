@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "end_to_end/run_cases.h"
 #include "end_to_end/run_tool.h"
 #include "fixtures.h"
@@ -259,47 +263,45 @@ TEST(RunTest, EntryWhoseLastLongFieldOutgrowsMemoryLeavesNoLineOfItsRecord) {
   remove_tree(work);
 }
 
-// One storage serves the run's pages, and a smaller page's storage is let
-// go before a larger page takes its own: sparse pages of 64 and 96 MiB
-// convert in room for the larger, with its room to spare, but not for both.
-TEST(RunTest, LargerPageTakesTheStorageOfASmallerOne) {
+// The page storage holds what a page needs and no more, in sparse pages
+// under a limit just above it: one storage serves the run's pages, and a
+// smaller page's storage is let go before a larger page takes its own; and
+// the thirty-second to spare that a page's storage is taken with is given
+// up where memory is short.
+TEST(RunTest, PageStorageHoldsWhatAPageNeeds) {
 #ifdef BERICHTE_SANITIZED
   GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
 #endif
   SKIP_UNDER_AN_EMULATOR();
   ASSERT_GT(tool_kib(), 0);
-  const std::string work = make_temp_dir();
-  write_sparse_file(work + "/" + page_path(2003), 64 << 20,
-                    "table<td>1.1.2003</td><a href=\"x\">t</a>");
-  write_sparse_file(work + "/" + page_path(2004), 96 << 20,
-                    "table<td>2.2.2004</td><a href=\"y\">u</a>");
-  const RunResult run =
-      run_in(work, within_address_space(tool_kib() + (130 << 10), {BERICHTE_EXE}));
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(read_file(work + "/berichte.txt"),
-            "1.1.2003\r\nt\r\nx\r\n\r\n2.2.2004\r\nu\r\ny\r\n\r\n");
-  remove_tree(work);
-}
-
-// A page's storage is taken with a thirty-second to spare, which is given
-// up where memory is short: a sparse page of 320 MiB converts in room for
-// its storage but not for the 10 MiB more.
-TEST(RunTest, PageThatFitsOnlyWithoutItsRoomToSpareIsRead) {
-#ifdef BERICHTE_SANITIZED
-  GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
-#endif
-  SKIP_UNDER_AN_EMULATOR();
-  ASSERT_GT(tool_kib(), 0);
-  const std::string work = make_temp_dir();
-  write_sparse_file(work + "/" + page_path(2003), 320 << 20,
-                    "table<td>1.1.2003</td><a href=\"x\">t</a>");
-  const RunResult run =
-      run_in(work, within_address_space(tool_kib() + (325 << 10), {BERICHTE_EXE}));
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(read_file(work + "/berichte.txt"), "1.1.2003\r\nt\r\nx\r\n\r\n");
-  remove_tree(work);
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, long long>> pages;  // year and MiB
+    long long limit_mib;                           // above what the tool takes with a small page
+  } cases[] = {
+      {"pages of 64 and 96 MiB in room for the larger, not for both",
+       {{2003, 64}, {2004, 96}},
+       130},
+      {"a page of 320 MiB in room for its storage, not for the 10 MiB to spare",
+       {{2003, 320}},
+       325},
+  };
+  for (const auto& c : cases) {
+    const std::string work = make_temp_dir();
+    std::string report;
+    for (const auto& [year, mib] : c.pages) {
+      const std::string date = "1.1." + std::to_string(year);
+      write_sparse_file(work + "/" + page_path(year), mib << 20,
+                        "table<td>" + date + "</td><a href=\"x\">t</a>");
+      report += date + "\r\nt\r\nx\r\n\r\n";
+    }
+    const RunResult run =
+        run_in(work, within_address_space(tool_kib() + (c.limit_mib << 10), {BERICHTE_EXE}));
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.err, "") << c.what;
+    EXPECT_EQ(read_file(work + "/berichte.txt"), report) << c.what;
+    remove_tree(work);
+  }
 }
 
 }  // namespace

@@ -27,38 +27,36 @@
 
 // Each path: its name, the bytes its block holds, whether this tree builds
 // it, and whether this processor runs it.
+template <int kBlockBytes, bool kBuiltHere>
+struct PathFacts {
+  static constexpr int kBytes = kBlockBytes;
+  static constexpr bool kBuilt = kBuiltHere;
+};
+
 namespace portable {
-struct Path {
+struct Path : PathFacts<8, true> {
   static constexpr const char* kName = "portable";
-  static constexpr int kBytes = 8;
-  static constexpr bool kBuilt = true;
   static bool runs_here() { return true; }
 };
 }  // namespace portable
 
 namespace sse2 {
-struct Path {
+struct Path : PathFacts<16, BERICHTE_BUILDS_SSE2> {
   static constexpr const char* kName = "sse2";
-  static constexpr int kBytes = 16;
-  static constexpr bool kBuilt = BERICHTE_BUILDS_SSE2;
   static bool runs_here() { return true; }  // every x86-64 processor has SSE2
 };
 }  // namespace sse2
 
 namespace neon {
-struct Path {
+struct Path : PathFacts<16, BERICHTE_BUILDS_NEON> {
   static constexpr const char* kName = "neon";
-  static constexpr int kBytes = 16;
-  static constexpr bool kBuilt = BERICHTE_BUILDS_NEON;
   static bool runs_here() { return true; }  // every aarch64 processor has NEON
 };
 }  // namespace neon
 
 namespace avx2 {
-struct Path {
+struct Path : PathFacts<32, BERICHTE_BUILDS_AVX2> {
   static constexpr const char* kName = "avx2";
-  static constexpr int kBytes = 32;
-  static constexpr bool kBuilt = BERICHTE_BUILDS_AVX2;
   // Asks the processor, which must have BMI1 and BMI2 too, and the system,
   // which must save the wide registers (path.cpp).
   static bool runs_here();
