@@ -63,7 +63,7 @@ BERICHTE_INLINE bool stands_at(const char* at, const char* pattern, size_t lengt
 template <class Block>
 BERICHTE_INLINE typename Block::Mask pairs_at(const char* at, typename Block::Vector first,
                                               typename Block::Vector second) {
-  return Block::find(Block::load(at), first) & Block::find(Block::load(at + 1), second);
+  return Block::find_pair(Block::load(at), first, Block::load(at + 1), second);
 }
 
 // The first of the places `found` of the block at `at` where `pattern`
@@ -150,8 +150,10 @@ BERICHTE_INLINE int64_t last_of(const char* page, int64_t low, int64_t high,
   const typename Block::Vector second = Block::splat(pattern.size() > 1 ? pattern[1] : pattern[0]);
   for (int64_t end = high + 1; end > low; end -= Block::kBytes) {
     const int64_t base = end - Block::kBytes;
-    typename Block::Mask found = Block::find(Block::load(page + base), first);
-    if (pattern.size() > 1) found &= Block::find(Block::load(page + base + 1), second);
+    typename Block::Mask found = pattern.size() > 1
+                                     ? Block::find_pair(Block::load(page + base), first,
+                                                        Block::load(page + base + 1), second)
+                                     : Block::find(Block::load(page + base), first);
     while (found != 0) {
       const int index = Block::last(found);
       const int64_t place = base + index;
@@ -214,7 +216,7 @@ BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, i
       }
     }
     typename Block::Mask tags =
-        Block::find(bytes, opens) & Block::find(Block::load(bytes_of_page + at + kTagLast), gs);
+        Block::find_pair(bytes, opens, Block::load(bytes_of_page + at + kTagLast), gs);
     if (anchor != kNothing) tags &= Block::before(static_cast<int>(anchor - at));
     while (tags != 0) {
       const int index = Block::last(tags);

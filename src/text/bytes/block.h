@@ -30,6 +30,9 @@
 //                    fewer) where kExact is false: then the caller checks
 //                    every place it takes, and a second find a byte on does
 //                    not make the pair exact either
+//   find_pair        find of two blocks at once, `bytes` and `later` (the
+//                    bytes some places on), as one Mask of the places where
+//                    both match; exact where kExact is, as find
 //   first, last      the place of a mask's lowest and highest flag
 //   without_first    the mask without its lowest flag
 //   before(k)        a mask of the places below k, for k below kBytes
@@ -103,6 +106,8 @@ constexpr bool operations_hold() {
   static_assert(std::is_same_v<decltype(&Block::splat), V (*)(char)>, "splat(char) gives a Vector");
   static_assert(std::is_same_v<decltype(Block::find(*vector, *vector)), M>,
                 "find(Vector, Vector) gives a Mask");
+  static_assert(std::is_same_v<decltype(Block::find_pair(*vector, *vector, *vector, *vector)), M>,
+                "find_pair(Vector, Vector, Vector, Vector) gives a Mask");
   static_assert(std::is_same_v<decltype(Block::first(M{})), int>, "first(Mask) gives a place");
   static_assert(std::is_same_v<decltype(Block::last(M{})), int>, "last(Mask) gives a place");
   static_assert(std::is_same_v<decltype(Block::without_first(M{})), M>,

@@ -44,6 +44,9 @@ struct NeonBlock {
     return vgetq_lane_u16(vreinterpretq_u16_u8(sums), 0);
   }
   static Mask find(Vector bytes, Vector wanted) { return nibbles(vceqq_u8(bytes, wanted)); }
+  static Mask find_pair(Vector bytes, Vector wanted, Vector later, Vector later_wanted) {
+    return nibbles(vandq_u8(vceqq_u8(bytes, wanted), vceqq_u8(later, later_wanted)));
+  }
   static int first(Mask mask) { return lowest_bit_of(mask) >> 2; }
   static int last(Mask mask) { return highest_bit_of(mask) >> 2; }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }

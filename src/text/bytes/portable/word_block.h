@@ -28,6 +28,9 @@ struct WordBlock {
   static void store(char* at, Vector bytes) { store_first_low(at, bytes); }
   static Vector splat(char byte) { return spread_byte(static_cast<unsigned char>(byte)); }
   static Mask find(Vector bytes, Vector wanted) { return zero_bytes_or_more(bytes ^ wanted); }
+  static Mask find_pair(Vector bytes, Vector wanted, Vector later, Vector later_wanted) {
+    return find(bytes, wanted) & find(later, later_wanted);
+  }
   static int first(Mask mask) { return lowest_bit_of(mask) >> 3; }
   static int last(Mask mask) { return highest_bit_of(mask) >> 3; }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }

@@ -36,6 +36,10 @@ struct Block32 {
   static Mask find(Vector bytes, Vector wanted) {
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, wanted)));
   }
+  static Mask find_pair(Vector bytes, Vector wanted, Vector later, Vector later_wanted) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(
+        _mm256_cmpeq_epi8(bytes, wanted), _mm256_cmpeq_epi8(later, later_wanted))));
+  }
   static int first(Mask mask) { return lowest_bit_of(mask); }
   static int last(Mask mask) { return highest_bit_of(mask); }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }

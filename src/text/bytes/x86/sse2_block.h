@@ -31,6 +31,10 @@ struct Block16 {
   static Mask find(Vector bytes, Vector wanted) {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
   }
+  static Mask find_pair(Vector bytes, Vector wanted, Vector later, Vector later_wanted) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(bytes, wanted), _mm_cmpeq_epi8(later, later_wanted))));
+  }
   static int first(Mask mask) { return lowest_bit_of(mask); }
   static int last(Mask mask) { return highest_bit_of(mask); }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }
