@@ -239,7 +239,8 @@ BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, i
 // are no '>' up to the next '>', which takes the last carry; the bits that
 // the addition changes are the run. The carry out of the block says
 // whether the next one starts inside a tag. `valid` holds the block's
-// places of the field; the masks hold no place beyond them.
+// places of the field, `width` of them at most, below 64; the masks hold no
+// place beyond them.
 BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, int width,
                                     uint64_t& in_tag) {
   const uint64_t through = valid & ~closes;
@@ -248,24 +249,83 @@ BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t va
   return ((through ^ sum) & valid) | opens | closes;
 }
 
+// The line feeds, carriage returns and tabs of a block, which cleaning
+// deletes, given its spaces.
+template <class Block>
+BERICHTE_INLINE uint64_t breaks_in(typename Block::Vector bytes, uint64_t spaces) {
+  if constexpr (Block::kWhiteInOneLookup) {
+    // The white space that is no space.
+    return Block::white(bytes) & ~spaces;
+  } else {
+    // Most blocks hold no byte below the space, and so no break or tab.
+    if (!Block::any_below_space(bytes)) return 0;
+    return Block::bits(bytes, Block::splat('\n')) | Block::bits(bytes, Block::splat('\r')) |
+           Block::bits(bytes, Block::splat('\t'));
+  }
+}
+
+// Where a block whose white space is one lookup has no tag's mark and does
+// not begin inside a tag, it has no tag places; on the others the places
+// cost less than the test.
+template <class Block>
+BERICHTE_INLINE bool may_hold_tags(uint64_t opens, uint64_t closes, uint64_t in_tag) {
+  return !Block::kWhiteInOneLookup || (opens | closes | in_tag) != 0;
+}
+
+// Of the places `valid` of a stretch, those that cleaning keeps, given the
+// ones it deletes and the spaces: a space is kept only when the last byte
+// kept before it is no space. Each such byte marks the place after it, and
+// the mark is carried by an addition through the deleted places above it
+// to the next byte left: that byte, if a space, is kept. `mark` is the mark
+// carried into the stretch's first place; the carry out of its `width`
+// places, where the next stretch goes on, comes back in it.
+BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t spaces, int width,
+                                     uint64_t& mark) {
+  const uint64_t left = valid & ~deleted;
+  const uint64_t space = spaces & left;
+  const uint64_t others = left & ~space;
+  const uint64_t carried = (valid & ~left) + ((others << 1) | mark);
+  mark = (carried >> width) & 1;
+  return others | (space & carried);
+}
+
+// Copies the runs of `keep`, places of the bytes at `at`, to `out`, a
+// block at a time, and answers where they end; kBlocks is how many blocks
+// the places span. A run that `keep` ends with must end below its top bit.
+template <class Block, int kBlocks>
+BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
+  for (uint64_t rest = keep; rest != 0;) {
+    // Adding the lowest bit of a run of ones clears the run and sets the
+    // bit above it.
+    const int first = lowest_bit_of(rest);
+    const uint64_t past = rest + (rest & (~rest + 1));
+    const int length = lowest_bit_of(past) - first;
+    Block::store(out, Block::load(at + first));
+    if (kBlocks > 1 && length > Block::kBytes)
+      Block::store(out + Block::kBytes, Block::load(at + first + Block::kBytes));
+    out += length;
+    rest &= past;
+  }
+  return out;
+}
+
 // Normalises the page's bytes [begin, end) into `out`, which has room for
 // them and a block more, and answers how many it kept; the same bytes as
 // the rule of text/clean_rule.h and the trim give, a block at a time:
 // - deleted: line feeds, carriage returns, tabs and, with kDropTags, the
 //   places of tag_places, which starts outside a tag;
-// - of the bytes left, a space is kept only when the last byte kept before
-//   it is not a space. Each such byte marks the place after it, and the mark
-//   is carried by an addition through the deleted places above it to the
-//   next byte left: that byte, if a space, is kept. The carry out of the
-//   block goes on into the next one. Starting without a mark drops the
-//   spaces at the front, which is the front trim;
+// - of the bytes left, the spaces that kept_places keeps. Starting without
+//   a mark drops the spaces at the front, which is the front trim;
 // - the kept bytes go out a run at a time, or the whole block at once;
 // - the back trim drops trailing spaces and NULs from what went out.
+// A field of more than one block and less than two is one stretch of
+// places, the masks of both its blocks side by side.
 template <class Block, bool kDropTags>
 BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* const out) {
   constexpr int W = Block::kBytes;
   constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
   const typename Block::Vector spaces = Block::splat(' ');
+  const typename Block::Vector opens = Block::splat('<'), closes = Block::splat('>');
   if (!kDropTags && end - at <= W) {
     // The short cases first: a field of at most a block whose bytes are all
     // above the space, as most picture sources, is kept whole; one that is
@@ -289,52 +349,44 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
     }
   }
   char* kept_end = out;
-  uint64_t mark = 0;
-  uint64_t in_tag = 0;
-  for (; at < end; at += W) {
-    const typename Block::Vector bytes = Block::load(at);
-    const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
-    const uint64_t spaces_here = Block::bits(bytes, spaces);
-    uint64_t deleted = 0;
-    if constexpr (Block::kWhiteInOneLookup) {
-      // The breaks and tabs are the white space that is no space, and only
-      // a block with a tag's mark, or that begins inside a tag, has tag
-      // places.
-      deleted = Block::white(bytes) & ~spaces_here;
+  if (!kDropTags && end - at > W && end - at < 2 * W) {
+    const typename Block::Vector low = Block::load(at), high = Block::load(at + W);
+    const uint64_t valid = (uint64_t{1} << (end - at)) - 1;
+    const uint64_t spaces_here = Block::bits(low, spaces) | Block::bits(high, spaces) << W;
+    uint64_t deleted =
+        breaks_in<Block>(low, spaces_here & kWhole) | breaks_in<Block>(high, spaces_here >> W) << W;
+    if (kDropTags) {
+      const uint64_t tag_opens = (Block::bits(low, opens) | Block::bits(high, opens) << W) & valid;
+      const uint64_t tag_closes =
+          (Block::bits(low, closes) | Block::bits(high, closes) << W) & valid;
+      uint64_t in_tag = 0;
+      if (may_hold_tags<Block>(tag_opens, tag_closes, 0))
+        deleted |= tag_places(tag_opens, tag_closes, valid, 2 * W, in_tag);
+    }
+    uint64_t mark = 0;
+    kept_end = copy_runs<Block, 2>(at, kept_places(valid, deleted, spaces_here, 2 * W, mark), out);
+  } else {
+    uint64_t mark = 0;
+    uint64_t in_tag = 0;
+    for (; at < end; at += W) {
+      const typename Block::Vector bytes = Block::load(at);
+      const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
+      const uint64_t spaces_here = Block::bits(bytes, spaces);
+      uint64_t deleted = breaks_in<Block>(bytes, spaces_here);
       if (kDropTags) {
-        const uint64_t opens = Block::bits(bytes, Block::splat('<')) & valid;
-        const uint64_t closes = Block::bits(bytes, Block::splat('>')) & valid;
-        if ((opens | closes | in_tag) != 0) deleted |= tag_places(opens, closes, valid, W, in_tag);
+        const uint64_t tag_opens = Block::bits(bytes, opens) & valid;
+        const uint64_t tag_closes = Block::bits(bytes, closes) & valid;
+        if (may_hold_tags<Block>(tag_opens, tag_closes, in_tag))
+          deleted |= tag_places(tag_opens, tag_closes, valid, W, in_tag);
       }
-    } else {
-      // Most blocks hold no byte below the space, and so no break or tab.
-      if (Block::any_below_space(bytes))
-        deleted = Block::bits(bytes, Block::splat('\n')) | Block::bits(bytes, Block::splat('\r')) |
-                  Block::bits(bytes, Block::splat('\t'));
-      if (kDropTags)
-        deleted |= tag_places(Block::bits(bytes, Block::splat('<')) & valid,
-                              Block::bits(bytes, Block::splat('>')) & valid, valid, W, in_tag);
-    }
-    const uint64_t left = valid & ~deleted;
-    const uint64_t space = spaces_here & left;
-    const uint64_t others = left & ~space;
-    const uint64_t carried = (valid & ~left) + ((others << 1) | mark);
-    const uint64_t keep = others | (space & carried);
-    mark = (carried >> W) & 1;
-    if (keep == valid) {
-      // Every byte kept, as in most blocks of a picture source or a date.
-      Block::store(kept_end, bytes);
-      kept_end += end - at < W ? end - at : W;
-      continue;
-    }
-    for (uint64_t rest = keep; rest != 0;) {
-      // Adding the lowest bit of a run of ones clears the run and sets the
-      // bit above it.
-      const int first = lowest_bit_of(rest);
-      const uint64_t past = rest + (rest & (~rest + 1));
-      Block::store(kept_end, Block::load(at + first));
-      kept_end += lowest_bit_of(past) - first;
-      rest &= past;
+      const uint64_t keep = kept_places(valid, deleted, spaces_here, W, mark);
+      if (keep == valid) {
+        // Every byte kept, as in most blocks of a picture source or a date.
+        Block::store(kept_end, bytes);
+        kept_end += end - at < W ? end - at : W;
+        continue;
+      }
+      kept_end = copy_runs<Block, 1>(at, keep, kept_end);
     }
   }
   while (kept_end > out && trimmed_at_back(kept_end[-1])) --kept_end;
