@@ -195,6 +195,9 @@ vex_outside_pieces() {
       ++functions
       if (is_piece(name)) { pieces = pieces "\n    " name; ++piece_count; return }
       if (is_library(name)) return
+      # The tables of constructors and destructors in the exe, addresses that the
+      # MinGW-w64 linker puts among the code: their bytes are no instructions.
+      if (name ~ /^\.(ctors|dtors)(\.[0-9]+)?$/ || name ~ /^__(CTOR|DTOR)_LIST__$/) return
       printf "%s (%d VEX instructions, such as %s)\n", name == "" ? "code outside any symbol" : name, vex, example
     }
     # The qualified name of a demangled function: before its parameters,
