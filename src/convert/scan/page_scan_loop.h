@@ -277,15 +277,18 @@ BERICHTE_INLINE bool may_hold_tags(uint64_t opens, uint64_t closes, uint64_t in_
 // kept before it is no space. Each such byte marks the place after it, and
 // the mark is carried by an addition through the deleted places above it
 // to the next byte left: that byte, if a space, is kept. `mark` is the mark
-// carried into the stretch's first place; the carry out of its `width`
-// places, where the next stretch goes on, comes back in it.
-BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t spaces, int width,
+// carried into the stretch's first place; the carry out of its kWidth
+// places, where the next stretch goes on, comes back in it (none from a
+// stretch of 64, which is a field's last).
+template <int kWidth>
+BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t spaces,
                                      uint64_t& mark) {
+  static_assert(kWidth <= 64);
   const uint64_t left = valid & ~deleted;
   const uint64_t space = spaces & left;
   const uint64_t others = left & ~space;
   const uint64_t carried = (valid & ~left) + ((others << 1) | mark);
-  mark = (carried >> width) & 1;
+  if constexpr (kWidth < 64) mark = (carried >> kWidth) & 1;
   return others | (space & carried);
 }
 
@@ -309,6 +312,56 @@ BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
   return out;
 }
 
+// The bytes of a date or picture source, more than one block and less than
+// two, cleaned into `out` as one stretch of places, both blocks' masks side
+// by side; answers where they end, before the back trim.
+template <class Block>
+BERICHTE_INLINE char* cleaned_window(const char* at, const char* end, char* out) {
+  constexpr int W = Block::kBytes;
+  constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
+  const typename Block::Vector spaces = Block::splat(' ');
+  const typename Block::Vector low = Block::load(at), high = Block::load(at + W);
+  const uint64_t valid = (uint64_t{1} << (end - at)) - 1;
+  const uint64_t spaces_here = Block::bits(low, spaces) | Block::bits(high, spaces) << W;
+  const uint64_t deleted =
+      breaks_in<Block>(low, spaces_here & kWhole) | breaks_in<Block>(high, spaces_here >> W) << W;
+  uint64_t mark = 0;
+  return copy_runs<Block, 2>(at, kept_places<2 * W>(valid, deleted, spaces_here, mark), out);
+}
+
+// The bytes [at, end) cleaned into `out` a block at a time; answers where
+// they end, before the back trim.
+template <class Block, bool kDropTags>
+BERICHTE_INLINE char* cleaned_blocks(const char* at, const char* end, char* out) {
+  constexpr int W = Block::kBytes;
+  constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
+  const typename Block::Vector spaces = Block::splat(' ');
+  const typename Block::Vector opens = Block::splat('<'), closes = Block::splat('>');
+  uint64_t mark = 0;
+  uint64_t in_tag = 0;
+  for (; at < end; at += W) {
+    const typename Block::Vector bytes = Block::load(at);
+    const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
+    const uint64_t spaces_here = Block::bits(bytes, spaces);
+    uint64_t deleted = breaks_in<Block>(bytes, spaces_here);
+    if (kDropTags) {
+      const uint64_t tag_opens = Block::bits(bytes, opens) & valid;
+      const uint64_t tag_closes = Block::bits(bytes, closes) & valid;
+      if (may_hold_tags<Block>(tag_opens, tag_closes, in_tag))
+        deleted |= tag_places(tag_opens, tag_closes, valid, W, in_tag);
+    }
+    const uint64_t keep = kept_places<W>(valid, deleted, spaces_here, mark);
+    if (keep == valid) {
+      // Every byte kept, as in most blocks of a picture source or a date.
+      Block::store(out, bytes);
+      out += end - at < W ? end - at : W;
+      continue;
+    }
+    out = copy_runs<Block, 1>(at, keep, out);
+  }
+  return out;
+}
+
 // Normalises the page's bytes [begin, end) into `out`, which has room for
 // them and a block more, and answers how many it kept; the same bytes as
 // the rule of text/clean_rule.h and the trim give, a block at a time:
@@ -323,9 +376,6 @@ BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
 template <class Block, bool kDropTags>
 BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* const out) {
   constexpr int W = Block::kBytes;
-  constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
-  const typename Block::Vector spaces = Block::splat(' ');
-  const typename Block::Vector opens = Block::splat('<'), closes = Block::splat('>');
   if (!kDropTags && end - at <= W) {
     // The short cases first: a field of at most a block whose bytes are all
     // above the space, as most picture sources, is kept whole; one that is
@@ -348,49 +398,12 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
       return highest_bit_of(run) + 1 - first;
     }
   }
-  char* kept_end = out;
-  if (!kDropTags && end - at > W && end - at < 2 * W) {
-    const typename Block::Vector low = Block::load(at), high = Block::load(at + W);
-    const uint64_t valid = (uint64_t{1} << (end - at)) - 1;
-    const uint64_t spaces_here = Block::bits(low, spaces) | Block::bits(high, spaces) << W;
-    uint64_t deleted =
-        breaks_in<Block>(low, spaces_here & kWhole) | breaks_in<Block>(high, spaces_here >> W) << W;
-    if (kDropTags) {
-      const uint64_t tag_opens = (Block::bits(low, opens) | Block::bits(high, opens) << W) & valid;
-      const uint64_t tag_closes =
-          (Block::bits(low, closes) | Block::bits(high, closes) << W) & valid;
-      uint64_t in_tag = 0;
-      if (may_hold_tags<Block>(tag_opens, tag_closes, 0))
-        deleted |= tag_places(tag_opens, tag_closes, valid, 2 * W, in_tag);
-    }
-    uint64_t mark = 0;
-    kept_end = copy_runs<Block, 2>(at, kept_places(valid, deleted, spaces_here, 2 * W, mark), out);
-  } else {
-    uint64_t mark = 0;
-    uint64_t in_tag = 0;
-    for (; at < end; at += W) {
-      const typename Block::Vector bytes = Block::load(at);
-      const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
-      const uint64_t spaces_here = Block::bits(bytes, spaces);
-      uint64_t deleted = breaks_in<Block>(bytes, spaces_here);
-      if (kDropTags) {
-        const uint64_t tag_opens = Block::bits(bytes, opens) & valid;
-        const uint64_t tag_closes = Block::bits(bytes, closes) & valid;
-        if (may_hold_tags<Block>(tag_opens, tag_closes, in_tag))
-          deleted |= tag_places(tag_opens, tag_closes, valid, W, in_tag);
-      }
-      const uint64_t keep = kept_places(valid, deleted, spaces_here, W, mark);
-      if (keep == valid) {
-        // Every byte kept, as in most blocks of a picture source or a date.
-        Block::store(kept_end, bytes);
-        kept_end += end - at < W ? end - at : W;
-        continue;
-      }
-      kept_end = copy_runs<Block, 1>(at, keep, kept_end);
-    }
-  }
-  while (kept_end > out && trimmed_at_back(kept_end[-1])) --kept_end;
-  return kept_end - out;
+  char* const kept_end = !kDropTags && end - at > W && end - at < 2 * W
+                             ? cleaned_window<Block>(at, end, out)
+                             : cleaned_blocks<Block, kDropTags>(at, end, out);
+  const char* trimmed = kept_end;
+  while (trimmed > out && trimmed_at_back(trimmed[-1])) --trimmed;
+  return trimmed - out;
 }
 
 // Where an entry's record goes: its fields one after the other, each with
