@@ -279,6 +279,30 @@ TEST(PageScanRuleTest, BytesBelowTheSpaceBesideWhiteSpaceInShortFields) {
   }
 }
 
+// A date or a picture source longer than one block and shorter than two is
+// cleaned as one stretch of both blocks' places: spaces kept or dropped
+// across the blocks' edge, breaks, a NUL, a top-bit twin of the space and
+// NULs and spaces at the back, at every length from just over a word to
+// just under two of the widest blocks; the last date runs on to the page's
+// end. The sanitizers see a shift by the stretch's width of 64 places.
+TEST(PageScanRuleTest, DatesAndPictureSourcesOfOneToTwoBlocks) {
+  using namespace std::string_literals;
+  const std::string fills[] = {"a  \r\n b\t", " \0x\xA0  \n"s, "xxxxxxx ", "yy\0 \0"s};
+  for (size_t length = 9; length < 64; ++length) {
+    for (const std::string& fill : fills) {
+      std::string field;
+      while (field.size() < length) field += fill;
+      field.resize(length);
+      std::string date = field;
+      date.replace(length / 2 - 2, 5, ".2003");
+      const std::string page = "<table><tr><td><img src=\"" + field + "\"></td><td>" + date +
+                               "</td><td><a href=\"l\">T</a></td></tr><td>" + date;
+      expect_same_scan(std::to_string(length) + " bytes of " + testing::PrintToString(fill), page,
+                       2003);
+    }
+  }
+}
+
 // A record may begin kRecordRoom bytes before the end of the report's
 // buffer; the scan writes it there in whole blocks, and the last store of a
 // field reaches past its line end. Each row of the table at that place,
