@@ -44,7 +44,10 @@ void append_entry(ReportWriter& report, const EntryFields& entry);
 // The page scan writes its records straight into the buffer, in room that
 // the writer hands it: where the next byte goes and where the room ends.
 // It writes from `at` on and hands the room back with where it stopped,
-// before it asks the writer for anything else.
+// before it asks the writer for anything else. Until it asks, the room
+// stays its own: it may write on and hand it back again further on, as
+// before a long field, so that the writer always knows where the whole
+// records end.
 struct ReportRoom {
   char* at = nullptr;
   char* end = nullptr;
@@ -57,7 +60,8 @@ struct ReportRoom {
 ReportRoom take_room(ReportWriter& report, size_t bytes);
 
 // Takes back room handed out by take_room, in which the bytes before `at`
-// are written. REQUIRES: `at` lies within that room.
+// are written. REQUIRES: `at` lies within that room, no earlier than where
+// it was handed back last.
 void hand_back(ReportWriter& report, const char* at);
 
 // Adds `bytes` as they stand: a field too long for the room.
