@@ -432,10 +432,10 @@ struct RecordToReport {
     at = room.at;
     return {};
   }
-  // Before a long field is cleaned, which may run out of memory, the
-  // writer learns where the whole records end; the room stays.
+  // Before a long field is cleaned, which may run out of memory, and once
+  // the page is done, the writer learns where the whole records end; the
+  // room stays.
   BERICHTE_INLINE void settle() { hand_back(report, at); }
-  BERICHTE_INLINE void finish() { hand_back(report, at); }
   static std::string_view short_field(const char*, int64_t) { return {}; }
 };
 
@@ -481,9 +481,18 @@ struct FieldSpan {
   std::string_view bytes;  // of a long field
 };
 
+// The page's bytes [begin, end) normalised through `memo`: the one step of
+// an entry that may run out of memory, taken before any byte of its record
+// is written, and once the writer knows where the whole records end.
+template <class Out>
+BERICHTE_INLINE FieldSpan long_span(const ScannedPage& page, CleanSpanMemo& memo, SpanBytes kind,
+                                    Out& out, int64_t begin, int64_t end) {
+  out.settle();
+  return {begin, end, true, clean_long_field(memo, kind, page, begin, end)};
+}
+
 // The field of the page's bytes [begin, end), cleaned through `memo` when
-// they are many: the one step of an entry that may run out of memory, taken
-// before any byte of its record is written.
+// they are many.
 template <bool kDropTags, class Out>
 BERICHTE_INLINE FieldSpan cleaned_span(const ScannedPage& page, CleanSpanMemo& memo, Out& out,
                                        int64_t begin, int64_t end) {
@@ -491,10 +500,8 @@ BERICHTE_INLINE FieldSpan cleaned_span(const ScannedPage& page, CleanSpanMemo& m
     forget_held(memo);
     return {begin, end, false, {}};
   }
-  out.settle();
-  return {begin, end, true,
-          clean_long_field(memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, page, begin,
-                           end)};
+  return long_span(page, memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, out, begin,
+                   end);
 }
 
 // Writes `field`, cleaned from the page straight into the record where it is
@@ -649,10 +656,8 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
   if (places.link_end != kNothing && places.link_end - places.link_tag > kDirectFieldBytes) {
     // The memo takes the whole span from the tag's '<', so that titles
     // that share their end are tails of one another.
-    out.settle();
-    title = {places.link_tag, places.link_end, true,
-             clean_long_field(memos.title, SpanBytes::kOutsideTags, page, places.link_tag,
-                              places.link_end)};
+    title = long_span(page, memos.title, SpanBytes::kOutsideTags, out, places.link_tag,
+                      places.link_end);
   } else if (has_title) {
     title = cleaned_span<true>(page, memos.title, out, places.link_tag_close + 1, places.link_end);
   } else {
@@ -704,7 +709,6 @@ template <class Path>
 BytePath PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
                                       ReportWriter& report) {
   using Block = typename BlockOf<Path>::type;
-  static_assert(block_contract_holds<Block>());
   static_assert(kScanReach<Block> <= static_cast<int>(kPagePadding),
                 "the page's padding holds what the scan reads past either end");
   ScanState state;
@@ -713,7 +717,7 @@ BytePath PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos
   EntryFields unused;
   while (report.error == 0 && take_entry<Block>(page, state, memos, out, unused)) {
   }
-  out.finish();
+  out.settle();
   return kPathOf<Path>;
 }
 

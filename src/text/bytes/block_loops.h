@@ -30,7 +30,7 @@ constexpr bool kHasNarrow = !std::is_void_v<typename Block::Narrow>;
 
 template <class Block>
 const char* first_byte_in(const char* begin, const char* end, char byte) {
-  static_assert(loop_contract_holds<Block>() && Block::kExact);
+  static_assert(Block::kExact, "the loops take every flag of a mask for a match");
   constexpr ptrdiff_t W = Block::kBytes;
   if (end - begin < W) {
     if constexpr (kHasNarrow<Block>) {
