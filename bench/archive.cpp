@@ -27,7 +27,7 @@ std::string in_capitals(const std::string& page) {
 
 }  // namespace
 
-std::string generate_page(int year, int entries, bool capitals) {
+std::string generate_page(int year, int entries, bool capitals, Titles titles) {
   std::string page;
   page.reserve(static_cast<size_t>(entries) * 260 + 400);
   char buffer[512];
@@ -48,11 +48,16 @@ std::string generate_page(int year, int entries, bool capitals) {
           i);
       page += buffer;
     }
+    const char* const title = titles == Titles::kShort
+                                  ? "Bericht %d vom Sportfest"
+                                  : "Bericht %d: Training, Wettkampf<br>\r\n    und <b>Vereinsleben</b>";
+    char title_text[128];
+    std::snprintf(title_text, sizeof title_text, title, i);
     std::snprintf(buffer, sizeof buffer,
                   "  <td>%02d.%02d.%d</td>\r\n"
-                  "  <td><a href=\"berichte/%d/bericht%05d.htm\" target=\"_blank\">Bericht %d: "
-                  "Training, Wettkampf<br>\r\n    und <b>Vereinsleben</b></a></td>\r\n</tr>\r\n",
-                  1 + i % 28, 1 + i % 12, year, year, i, i);
+                  "  <td><a href=\"berichte/%d/bericht%05d.htm\" target=\"_blank\">%s</a></td>\r\n"
+                  "</tr>\r\n",
+                  1 + i % 28, 1 + i % 12, year, year, i, title_text);
     page += buffer;
   }
   page += "</table>\r\n</body>\r\n</html>\r\n";

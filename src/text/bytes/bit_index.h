@@ -26,7 +26,9 @@ static inline int highest_bit_of(uint64_t mask) {
   _BitScanReverse64(&index, mask);
   return static_cast<int>(index);
 #else
-  return 63 - __builtin_clzll(mask);
+  // The index is below 64, so the xor is the difference; it lets the
+  // compiler take the processor's scan for the highest bit as it is.
+  return 63 ^ __builtin_clzll(mask);
 #endif
 }
 

@@ -7,6 +7,7 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/x86/byte_splats.h"
 #include "text/bytes/x86/sse2_block.h"
 
 // Thirty-two bytes at a time: the block of the AVX2 page scan, included only
@@ -32,7 +33,15 @@ struct Block32 {
   static void store(char* at, Vector bytes) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), bytes);
   }
-  static Vector splat(char byte) { return _mm256_set1_epi8(byte); }
+  // A constant byte's block from the table; a byte known only while the
+  // scan runs, as the year's digits, is broadcast from where it lies.
+  static Vector splat(char byte) {
+#if defined(__GNUC__)
+    if (!__builtin_constant_p(byte)) return _mm256_set1_epi8(byte);
+#endif
+    return _mm256_load_si256(
+        reinterpret_cast<const __m256i*>(kByteSplats.of[static_cast<unsigned char>(byte)].bytes));
+  }
   static Mask find(Vector bytes, Vector wanted) {
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, wanted)));
   }
@@ -46,11 +55,11 @@ struct Block32 {
   static Mask before(int places) { return static_cast<Mask>((uint64_t{1} << places) - 1); }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   static uint64_t below_space(Vector bytes) {
-    return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(31)), bytes);
+    return find(_mm256_min_epu8(bytes, splat(31)), bytes);
   }
   static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
   static uint64_t up_to_space(Vector bytes) {
-    return find(_mm256_min_epu8(bytes, _mm256_set1_epi8(' ')), bytes);
+    return find(_mm256_min_epu8(bytes, splat(' ')), bytes);
   }
   // One lookup by the low four bits: the table holds the white space byte
   // of those bits where there is one (space for 0, then tab, line feed and
