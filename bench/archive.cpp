@@ -48,9 +48,10 @@ std::string generate_page(int year, int entries, bool capitals, Titles titles) {
           i);
       page += buffer;
     }
-    const char* const title = titles == Titles::kShort
-                                  ? "Bericht %d vom Sportfest"
-                                  : "Bericht %d: Training, Wettkampf<br>\r\n    und <b>Vereinsleben</b>";
+    const char* const title =
+        titles == Titles::kShort
+            ? "Bericht %d vom Sportfest"
+            : "Bericht %d: Training, Wettkampf<br>\r\n    und <b>Vereinsleben</b>";
     char title_text[128];
     std::snprintf(title_text, sizeof title_text, title, i);
     std::snprintf(buffer, sizeof buffer,

@@ -14,8 +14,7 @@ enum class Titles { kWithTags, kShort };
 // row with tagged titles, 200 with short ones. With `capitals` every tag is
 // written in capitals, as the oldest pages do, so the case-sensitive searches
 // find none of them.
-std::string generate_page(int year, int entries, bool capitals,
-                          Titles titles = Titles::kWithTags);
+std::string generate_page(int year, int entries, bool capitals, Titles titles = Titles::kWithTags);
 
 // Pages of 2003 on which many entries share the bytes of one field, about
 // `bytes` long, for showing that the cost stays linear in the page:

@@ -231,21 +231,27 @@ BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, i
   return kNothing;
 }
 
-// The places of a block's bytes inside tags, as the title scan drops them:
-// a '<' enters a tag, a '>' leaves it, and neither is ever kept; so every
-// '<' and '>' goes, and from each '<' everything up to the next '>'. One
-// addition finds those runs: a one added at each '<', and at the block's
-// first place when it starts inside a tag, carries through the places that
-// are no '>' up to the next '>', which takes the last carry; the bits that
-// the addition changes are the run. The carry out of the block says
-// whether the next one starts inside a tag. `valid` holds the block's
-// places of the field, `width` of them at most, below 64; the masks hold no
-// place beyond them.
-BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid, int width,
+// The places of a stretch's bytes inside tags, as the title scan drops
+// them: a '<' enters a tag, a '>' leaves it, and neither is ever kept; so
+// every '<' and '>' goes, and from each '<' everything up to the next '>'.
+// One addition finds those runs: a one added at each '<', and at the
+// stretch's first place when it starts inside a tag, carries through the
+// places that are no '>' up to the next '>', which takes the last carry;
+// the bits that the addition changes are the run. The carry out of the
+// stretch's kWidth places says whether the next one starts inside a tag.
+// `valid` holds the stretch's places of the field; the masks hold no place
+// beyond them.
+template <int kWidth>
+BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t valid,
                                     uint64_t& in_tag) {
+  static_assert(kWidth <= 64);
   const uint64_t through = valid & ~closes;
-  const uint64_t sum = through + opens + in_tag;
-  in_tag = (sum >> width) & 1;
+  const uint64_t entered = through + opens;
+  const uint64_t sum = entered + in_tag;
+  if constexpr (kWidth < 64)
+    in_tag = (sum >> kWidth) & 1;
+  else
+    in_tag = (entered < through) | (sum < entered);
   return ((through ^ sum) & valid) | opens | closes;
 }
 
@@ -278,8 +284,7 @@ BERICHTE_INLINE bool may_hold_tags(uint64_t opens, uint64_t closes, uint64_t in_
 // the mark is carried by an addition through the deleted places above it
 // to the next byte left: that byte, if a space, is kept. `mark` is the mark
 // carried into the stretch's first place; the carry out of its kWidth
-// places, where the next stretch goes on, comes back in it (none from a
-// stretch of 64, which is a field's last).
+// places, where the next stretch goes on, comes back in it.
 template <int kWidth>
 BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t spaces,
                                      uint64_t& mark) {
@@ -287,8 +292,12 @@ BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t 
   const uint64_t left = valid & ~deleted;
   const uint64_t space = spaces & left;
   const uint64_t others = left & ~space;
-  const uint64_t carried = (valid & ~left) + ((others << 1) | mark);
-  if constexpr (kWidth < 64) mark = (carried >> kWidth) & 1;
+  const uint64_t gone = valid & ~left;
+  const uint64_t carried = gone + ((others << 1) | mark);
+  if constexpr (kWidth < 64)
+    mark = (carried >> kWidth) & 1;
+  else  // the mark a last place that is kept passes on, or the carry out
+    mark = (others >> 63) | (carried < gone);
   return others | (space & carried);
 }
 
@@ -302,7 +311,7 @@ BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
     // bit above it.
     const int first = lowest_bit_of(rest);
     const uint64_t past = rest + (rest & (~rest + 1));
-    const int length = lowest_bit_of(past) - first;
+    const int length = (past == 0 ? 64 : lowest_bit_of(past)) - first;
     Block::store(out, Block::load(at + first));
     if (kBlocks > 1 && length > Block::kBytes)
       Block::store(out + Block::kBytes, Block::load(at + first + Block::kBytes));
@@ -312,54 +321,44 @@ BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
   return out;
 }
 
-// The bytes of a date or picture source, more than one block and less than
-// two, cleaned into `out` as one stretch of places, both blocks' masks side
-// by side; answers where they end, before the back trim.
-template <class Block>
-BERICHTE_INLINE char* cleaned_window(const char* at, const char* end, char* out) {
-  constexpr int W = Block::kBytes;
-  constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
+// The first `length` bytes at `at`, of the kBlocks blocks there (one or
+// two), cleaned into `out` as one stretch of places, the blocks' masks side
+// by side; answers where they end. `mark` and `in_tag` come in from the
+// stretch before and go on to the next (kept_places, tag_places).
+template <class Block, bool kDropTags, int kBlocks>
+BERICHTE_INLINE char* clean_stretch(const char* at, int length, char* out, uint64_t& mark,
+                                    uint64_t& in_tag) {
+  constexpr int W = Block::kBytes, kWidth = kBlocks * W;
+  static_assert(kBlocks == 1 || kBlocks == 2);
   const typename Block::Vector spaces = Block::splat(' ');
-  const typename Block::Vector low = Block::load(at), high = Block::load(at + W);
-  const uint64_t valid = (uint64_t{1} << (end - at)) - 1;
-  const uint64_t spaces_here = Block::bits(low, spaces) | Block::bits(high, spaces) << W;
-  const uint64_t deleted =
-      breaks_in<Block>(low, spaces_here & kWhole) | breaks_in<Block>(high, spaces_here >> W) << W;
-  uint64_t mark = 0;
-  return copy_runs<Block, 2>(at, kept_places<2 * W>(valid, deleted, spaces_here, mark), out);
-}
-
-// The bytes [at, end) cleaned into `out` a block at a time; answers where
-// they end, before the back trim.
-template <class Block, bool kDropTags>
-BERICHTE_INLINE char* cleaned_blocks(const char* at, const char* end, char* out) {
-  constexpr int W = Block::kBytes;
-  constexpr uint64_t kWhole = (uint64_t{1} << W) - 1;
-  const typename Block::Vector spaces = Block::splat(' ');
-  const typename Block::Vector opens = Block::splat('<'), closes = Block::splat('>');
-  uint64_t mark = 0;
-  uint64_t in_tag = 0;
-  for (; at < end; at += W) {
-    const typename Block::Vector bytes = Block::load(at);
-    const uint64_t valid = end - at >= W ? kWhole : (uint64_t{1} << (end - at)) - 1;
-    const uint64_t spaces_here = Block::bits(bytes, spaces);
-    uint64_t deleted = breaks_in<Block>(bytes, spaces_here);
-    if (kDropTags) {
-      const uint64_t tag_opens = Block::bits(bytes, opens) & valid;
-      const uint64_t tag_closes = Block::bits(bytes, closes) & valid;
-      if (may_hold_tags<Block>(tag_opens, tag_closes, in_tag))
-        deleted |= tag_places(tag_opens, tag_closes, valid, W, in_tag);
+  const typename Block::Vector low = Block::load(at);
+  const typename Block::Vector high = kBlocks > 1 ? Block::load(at + W) : low;
+  const uint64_t valid = length >= 64 ? ~uint64_t{0} : (uint64_t{1} << length) - 1;
+  const uint64_t low_spaces = Block::bits(low, spaces);
+  const uint64_t high_spaces = kBlocks > 1 ? Block::bits(high, spaces) : 0;
+  const uint64_t spaces_here = low_spaces | high_spaces << (kBlocks > 1 ? W : 0);
+  uint64_t deleted = breaks_in<Block>(low, low_spaces);
+  if (kBlocks > 1) deleted |= breaks_in<Block>(high, high_spaces) << W;
+  if (kDropTags) {
+    const typename Block::Vector opens = Block::splat('<'), closes = Block::splat('>');
+    uint64_t tag_opens = Block::bits(low, opens), tag_closes = Block::bits(low, closes);
+    if (kBlocks > 1) {
+      tag_opens |= Block::bits(high, opens) << W;
+      tag_closes |= Block::bits(high, closes) << W;
     }
-    const uint64_t keep = kept_places<W>(valid, deleted, spaces_here, mark);
-    if (keep == valid) {
-      // Every byte kept, as in most blocks of a picture source or a date.
-      Block::store(out, bytes);
-      out += end - at < W ? end - at : W;
-      continue;
-    }
-    out = copy_runs<Block, 1>(at, keep, out);
+    tag_opens &= valid;
+    tag_closes &= valid;
+    if (may_hold_tags<Block>(tag_opens, tag_closes, in_tag))
+      deleted |= tag_places<kWidth>(tag_opens, tag_closes, valid, in_tag);
   }
-  return out;
+  const uint64_t keep = kept_places<kWidth>(valid, deleted, spaces_here, mark);
+  if (keep == valid) {
+    // Every byte kept, as in most picture sources, dates and short titles.
+    Block::store(out, low);
+    if (kBlocks > 1) Block::store(out + W, high);
+    return out + length;
+  }
+  return copy_runs<Block, kBlocks>(at, keep, out);
 }
 
 // Normalises the page's bytes [begin, end) into `out`, which has room for
@@ -398,9 +397,22 @@ BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* 
       return highest_bit_of(run) + 1 - first;
     }
   }
-  char* const kept_end = !kDropTags && end - at > W && end - at < 2 * W
-                             ? cleaned_window<Block>(at, end, out)
-                             : cleaned_blocks<Block, kDropTags>(at, end, out);
+  // Fields of up to two blocks, as most are, in one stretch; longer ones in
+  // stretches of two blocks, the last of one block where one is left.
+  uint64_t mark = 0, in_tag = 0;
+  char* kept_end = out;
+  if (end - at <= W) {
+    kept_end =
+        clean_stretch<Block, kDropTags, 1>(at, static_cast<int>(end - at), out, mark, in_tag);
+  } else {
+    for (; end - at > W; at += 2 * W) {
+      const int length = end - at < 2 * W ? static_cast<int>(end - at) : 2 * W;
+      kept_end = clean_stretch<Block, kDropTags, 2>(at, length, kept_end, mark, in_tag);
+    }
+    if (at < end)
+      kept_end = clean_stretch<Block, kDropTags, 1>(at, static_cast<int>(end - at), kept_end, mark,
+                                                    in_tag);
+  }
   const char* trimmed = kept_end;
   while (trimmed > out && trimmed_at_back(trimmed[-1])) --trimmed;
   return trimmed - out;
@@ -468,9 +480,14 @@ BERICHTE_INLINE void end_line(Out& out) {
 }
 
 // A memo's field stays in memory no longer than its entry: once a field
-// is taken another way, the memo lets its bytes go.
-BERICHTE_INLINE void forget_held(CleanSpanMemo& memo) {
-  if (memo.end != 0) forget_span(memo);
+// is taken another way, the memo lets its bytes go. The memos hold nothing
+// on most pages, so one test serves all three.
+BERICHTE_INLINE void forget_unused(FieldMemos& memos, bool long_date, bool long_title,
+                                   bool long_image) {
+  if ((memos.date.end | memos.title.end | memos.image.end) == 0) return;
+  if (!long_date && memos.date.end != 0) forget_span(memos.date);
+  if (!long_title && memos.title.end != 0) forget_span(memos.title);
+  if (!long_image && memos.image.end != 0) forget_span(memos.image);
 }
 
 // A cleaned field of the page: the bytes [begin, end) it is taken from,
@@ -496,10 +513,7 @@ BERICHTE_INLINE FieldSpan long_span(const ScannedPage& page, CleanSpanMemo& memo
 template <bool kDropTags, class Out>
 BERICHTE_INLINE FieldSpan cleaned_span(const ScannedPage& page, CleanSpanMemo& memo, Out& out,
                                        int64_t begin, int64_t end) {
-  if (end - begin <= kDirectFieldBytes) {
-    forget_held(memo);
-    return {begin, end, false, {}};
-  }
+  if (end - begin <= kDirectFieldBytes) return {begin, end, false, {}};
   return long_span(page, memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, out, begin,
                    end);
 }
@@ -660,16 +674,12 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
                       places.link_end);
   } else if (has_title) {
     title = cleaned_span<true>(page, memos.title, out, places.link_tag_close + 1, places.link_end);
-  } else {
-    // No "</a>", or one that stands inside the tag.
-    forget_held(memos.title);
-  }
+  }  // else no "</a>", or one that stands inside the tag
   const bool has_image = places.image_close != kNothing;
   FieldSpan image;
   if (has_image)
     image = cleaned_span<false>(page, memos.image, out, places.image_open + 1, places.image_close);
-  else
-    forget_held(memos.image);
+  forget_unused(memos, date.is_long, title.is_long, image.is_long);
 
   out.begin();
   entry.date = put_cleaned<Block, false>(page, out, date);
