@@ -191,26 +191,41 @@ BERICHTE_INLINE int64_t carry_on(CarriedFind& carried, const ScannedPage& page, 
 
 // The next anchor at or after `from`, or kNothing. The sweep looks for the
 // anchor's dot with the year's last digit four bytes on, which is rarer
-// than the dot with the century; it also notes in `image_tag` the last
-// "<img" it passes before the anchor (its '<' with its 'g' three bytes on),
-// so that the backward search for the picture rarely has anything to do.
+// than the dot alone; it also notes in `image_tag` the last "<img" it
+// passes before the anchor (its '<' with its 'g' three bytes on), so that
+// the backward search for the picture rarely has anything to do. Most
+// blocks hold neither: a block of 32 bytes passes them by one test of both
+// pairs, and a narrower one looks at the digit only where it holds a dot,
+// which costs it less.
 template <class Block>
 BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, int64_t& image_tag) {
-  constexpr int kLastDigit = kAnchorBytes - 1, kTagLast = kImageTag.size() - 1;
+  constexpr int W = Block::kBytes, kDigitAt = kAnchorBytes - 1, kTagLast = kImageTag.size() - 1;
+  constexpr bool kBothAtOnce = W == 32;
+  // Where the dot and its digit matched exactly, the anchor's last byte
+  // need not be compared again.
+  constexpr size_t kAnchorLeft = Block::kExact ? kAnchorBytes - 1 : kAnchorBytes;
   const char* const bytes_of_page = page.bytes;
   const typename Block::Vector dots = Block::splat(page.anchor[0]);
-  const typename Block::Vector digits = Block::splat(page.anchor[kLastDigit]);
+  const typename Block::Vector digits = Block::splat(page.anchor[kDigitAt]);
   const typename Block::Vector opens = Block::splat(kImageTag[0]);
   const typename Block::Vector gs = Block::splat(kImageTag[kTagLast]);
-  for (int64_t at = from; at < page.size; at += Block::kBytes) {
+  for (int64_t at = from; at < page.size; at += W) {
     const typename Block::Vector bytes = Block::load(bytes_of_page + at);
+    typename Block::Mask found;
+    if constexpr (kBothAtOnce) {
+      const typename Block::Vector digit_bytes = Block::load(bytes_of_page + at + kDigitAt);
+      if (Block::find_either_pair(bytes, dots, digit_bytes, digits, bytes, opens,
+                                  Block::load(bytes_of_page + at + kTagLast), gs) == 0)
+        continue;
+      found = Block::find_pair(bytes, dots, digit_bytes, digits);
+    } else {
+      found = Block::find(bytes, dots);
+      if (found != 0) found &= Block::find(Block::load(bytes_of_page + at + kDigitAt), digits);
+    }
     int64_t anchor = kNothing;
-    // Dots are rare on a page: the digit is looked at only where there is one.
-    typename Block::Mask found = Block::find(bytes, dots);
-    if (found != 0) found &= Block::find(Block::load(bytes_of_page + at + kLastDigit), digits);
     for (; found != 0; found = Block::without_first(found)) {
       const int64_t place = at + Block::first(found);
-      if (stands_at(bytes_of_page + place, page.anchor, kAnchorBytes)) {
+      if (stands_at(bytes_of_page + place, page.anchor, kAnchorLeft)) {
         anchor = place;
         break;
       }

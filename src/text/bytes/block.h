@@ -33,6 +33,9 @@
 //   find_pair        find of two blocks at once, `bytes` and `later` (the
 //                    bytes some places on), as one Mask of the places where
 //                    both match; exact where kExact is, as find
+//   find_either_pair  the places of either of two pairs, each as find_pair
+//                    takes it, as one Mask: (a, a_wanted, a_later,
+//                    a_later_wanted, b, b_wanted, b_later, b_later_wanted)
 //   first, last      the place of a mask's lowest and highest flag
 //   without_first    the mask without its lowest flag
 //   before(k)        a mask of the places below k, for k below kBytes
@@ -108,6 +111,11 @@ constexpr bool operations_hold() {
                 "find(Vector, Vector) gives a Mask");
   static_assert(std::is_same_v<decltype(Block::find_pair(*vector, *vector, *vector, *vector)), M>,
                 "find_pair(Vector, Vector, Vector, Vector) gives a Mask");
+  static_assert(
+      std::is_same_v<decltype(Block::find_either_pair(*vector, *vector, *vector, *vector, *vector,
+                                                      *vector, *vector, *vector)),
+                     M>,
+      "find_either_pair(Vector x 8) gives a Mask");
   static_assert(std::is_same_v<decltype(Block::first(M{})), int>, "first(Mask) gives a place");
   static_assert(std::is_same_v<decltype(Block::last(M{})), int>, "last(Mask) gives a place");
   static_assert(std::is_same_v<decltype(Block::without_first(M{})), M>,

@@ -47,6 +47,11 @@ struct NeonBlock {
   static Mask find_pair(Vector bytes, Vector wanted, Vector later, Vector later_wanted) {
     return nibbles(vandq_u8(vceqq_u8(bytes, wanted), vceqq_u8(later, later_wanted)));
   }
+  static Mask find_either_pair(Vector a, Vector a_wanted, Vector a_later, Vector a_later_wanted,
+                               Vector b, Vector b_wanted, Vector b_later, Vector b_later_wanted) {
+    return nibbles(vorrq_u8(vandq_u8(vceqq_u8(a, a_wanted), vceqq_u8(a_later, a_later_wanted)),
+                            vandq_u8(vceqq_u8(b, b_wanted), vceqq_u8(b_later, b_later_wanted))));
+  }
   static int first(Mask mask) { return lowest_bit_of(mask) >> 2; }
   static int last(Mask mask) { return highest_bit_of(mask) >> 2; }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }

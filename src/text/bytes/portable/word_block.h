@@ -31,6 +31,11 @@ struct WordBlock {
   static Mask find_pair(Vector bytes, Vector wanted, Vector later, Vector later_wanted) {
     return find(bytes, wanted) & find(later, later_wanted);
   }
+  static Mask find_either_pair(Vector a, Vector a_wanted, Vector a_later, Vector a_later_wanted,
+                               Vector b, Vector b_wanted, Vector b_later, Vector b_later_wanted) {
+    return find_pair(a, a_wanted, a_later, a_later_wanted) |
+           find_pair(b, b_wanted, b_later, b_later_wanted);
+  }
   static int first(Mask mask) { return lowest_bit_of(mask) >> 3; }
   static int last(Mask mask) { return highest_bit_of(mask) >> 3; }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }

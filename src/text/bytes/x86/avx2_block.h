@@ -49,6 +49,14 @@ struct Block32 {
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(
         _mm256_cmpeq_epi8(bytes, wanted), _mm256_cmpeq_epi8(later, later_wanted))));
   }
+  static Mask find_either_pair(Vector a, Vector a_wanted, Vector a_later, Vector a_later_wanted,
+                               Vector b, Vector b_wanted, Vector b_later, Vector b_later_wanted) {
+    const __m256i a_pair = _mm256_and_si256(_mm256_cmpeq_epi8(a, a_wanted),
+                                            _mm256_cmpeq_epi8(a_later, a_later_wanted));
+    const __m256i b_pair = _mm256_and_si256(_mm256_cmpeq_epi8(b, b_wanted),
+                                            _mm256_cmpeq_epi8(b_later, b_later_wanted));
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(a_pair, b_pair)));
+  }
   static int first(Mask mask) { return lowest_bit_of(mask); }
   static int last(Mask mask) { return highest_bit_of(mask); }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }

@@ -35,6 +35,14 @@ struct Block16 {
     return static_cast<uint32_t>(_mm_movemask_epi8(
         _mm_and_si128(_mm_cmpeq_epi8(bytes, wanted), _mm_cmpeq_epi8(later, later_wanted))));
   }
+  static Mask find_either_pair(Vector a, Vector a_wanted, Vector a_later, Vector a_later_wanted,
+                               Vector b, Vector b_wanted, Vector b_later, Vector b_later_wanted) {
+    const __m128i a_pair =
+        _mm_and_si128(_mm_cmpeq_epi8(a, a_wanted), _mm_cmpeq_epi8(a_later, a_later_wanted));
+    const __m128i b_pair =
+        _mm_and_si128(_mm_cmpeq_epi8(b, b_wanted), _mm_cmpeq_epi8(b_later, b_later_wanted));
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(a_pair, b_pair)));
+  }
   static int first(Mask mask) { return lowest_bit_of(mask); }
   static int last(Mask mask) { return highest_bit_of(mask); }
   static Mask without_first(Mask mask) { return mask & (mask - 1); }
