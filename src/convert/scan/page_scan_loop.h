@@ -119,7 +119,8 @@ BERICHTE_INLINE int64_t first_of(const char* page, int64_t size, int64_t from,
 // first_of for a pattern of two bytes or more that may lie far: the one of
 // the table marker, and the link tag's, which finds none on a page whose
 // tags are in capitals and so runs to the page's end. Past the first block
-// it looks at two blocks at a time.
+// it looks at two blocks at a time, and at four while they lie within the
+// page.
 template <class Block>
 BERICHTE_INLINE int64_t first_of_far(const char* page, int64_t size, int64_t from,
                                      std::string_view pattern) {
@@ -130,6 +131,22 @@ BERICHTE_INLINE int64_t first_of_far(const char* page, int64_t size, int64_t fro
       first_match<Block>(page, from, pairs_at<Block>(page + from, first, second), pattern);
   if (near != kNothing) return near;
   for (int64_t at = from + W; at < size; at += 2 * W) {
+    // Where four vector blocks lie within the page, one test passes them
+    // all when they hold none of the pattern's pairs, as on most of a page.
+    // (Words gain nothing by it.)
+    if (Block::kExact && at + 4 * W <= size) {
+      const char* const four = page + at;
+      const typename Block::Mask any =
+          Block::find_either_pair(Block::load(four), first, Block::load(four + 1), second,
+                                  Block::load(four + W), first, Block::load(four + W + 1), second) |
+          Block::find_either_pair(Block::load(four + 2 * W), first, Block::load(four + 2 * W + 1),
+                                  second, Block::load(four + 3 * W), first,
+                                  Block::load(four + 3 * W + 1), second);
+      if (any == 0) {
+        at += 2 * W;
+        continue;
+      }
+    }
     const typename Block::Mask here = pairs_at<Block>(page + at, first, second);
     const typename Block::Mask next = pairs_at<Block>(page + at + W, first, second);
     if ((here | next) == 0) continue;
