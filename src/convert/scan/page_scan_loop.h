@@ -134,18 +134,18 @@ BERICHTE_INLINE int64_t first_of_far(const char* page, int64_t size, int64_t fro
     // Where four vector blocks lie within the page, one test passes them
     // all when they hold none of the pattern's pairs, as on most of a page.
     // (Words gain nothing by it.)
-    if (Block::kExact && at + 4 * W <= size) {
-      const char* const four = page + at;
-      const typename Block::Mask any =
-          Block::find_either_pair(Block::load(four), first, Block::load(four + 1), second,
-                                  Block::load(four + W), first, Block::load(four + W + 1), second) |
-          Block::find_either_pair(Block::load(four + 2 * W), first, Block::load(four + 2 * W + 1),
-                                  second, Block::load(four + 3 * W), first,
-                                  Block::load(four + 3 * W + 1), second);
-      if (any == 0) {
-        at += 2 * W;
-        continue;
+    if constexpr (Block::kExact) {
+      for (; at + 4 * W <= size; at += 4 * W) {
+        const char* const four = page + at;
+        if ((Block::find_either_pair(Block::load(four), first, Block::load(four + 1), second,
+                                     Block::load(four + W), first, Block::load(four + W + 1),
+                                     second) |
+             Block::find_either_pair(
+                 Block::load(four + 2 * W), first, Block::load(four + 2 * W + 1), second,
+                 Block::load(four + 3 * W), first, Block::load(four + 3 * W + 1), second)) != 0)
+          break;
       }
+      if (at >= size) break;
     }
     const typename Block::Mask here = pairs_at<Block>(page + at, first, second);
     const typename Block::Mask next = pairs_at<Block>(page + at + W, first, second);
