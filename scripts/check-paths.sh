@@ -89,7 +89,7 @@ else
   say "native: no AVX2 here, path sse2"
 fi
 
-check_processors x86_64 "$probe" "$tool" "$site" "$work/native.txt" native \
+check_processors x86_64 "$probe" "$tool" "$site" "$work/native.txt" natively \
   "${processors_emulator_x86_64[@]}"
 
 # --- 2. No AVX2 code outside the AVX2 pieces --------------------------------

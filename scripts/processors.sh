@@ -75,7 +75,7 @@ probe_on() {
 
 # Checks each processor of the target $1's table: the probe $2 must find
 # its features and tell its path, the widest path's code must do what the
-# row says, and the tool $3 must write the report $5 (the $6 one) in the
+# row says, and the tool $3 must write the report $5 (written $6) in the
 # site folder $4. The emulator's words follow. Calls the sourcing script's
 # fail for each fault and say for each processor; answers 1 where the
 # target has no table.
@@ -147,9 +147,9 @@ check_processors() {
         "$([ "$status" -ne 132 ] || echo "(SIGILL: an instruction this processor lacks)")"
       sed 's/^/    /' "$processors_work/stderr" >&2
     elif ! cmp -s "$site/berichte.txt" "$reference"; then
-      fail "-cpu $cpu: the report differs from the $reference_name one"
+      fail "-cpu $cpu: the report differs from the one written $reference_name"
     else
-      line+=" the report the same as the $reference_name one"
+      line+=" the report as written $reference_name"
     fi
     say "$line"
   done
