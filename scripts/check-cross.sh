@@ -3,7 +3,12 @@
 # Debian's cross compiler, statically, in build-<target>/, and runs the suite
 # there under qemu-user: the unit tests, which hold the scan to the literal
 # rule on fixed and random pages on every path the tree builds, and the
-# end-to-end runs of the tool. Each target must also choose its widest path.
+# end-to-end runs of the tool. Each target must also choose its widest path,
+# and on each processor of its table in scripts/processors.sh (where it has
+# one) take the path the table says and write the same report on the sample
+# site as on the emulator's own processor. Each runs under the emulator its
+# toolchain file names, with its options; the tree hands them on in
+# tests/emulator.txt.
 #
 #   s390x    big-endian, the portable path alone: a word's bytes stand in
 #            the other order there, so this is where a byte's place taken
@@ -15,7 +20,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 source "$root/scripts/tree.sh"
+source "$root/scripts/processors.sh"
 need_packages cross
+
+failures=0
+say() { echo "check-cross: $*"; }
+fail() {
+  echo "check-cross: FAIL: $*" >&2
+  failures=$((failures + 1))
+}
 
 declare -A widest=([s390x]=portable [aarch64]=neon)
 targets=("$@")
@@ -28,11 +41,24 @@ for target in "${targets[@]}"; do
   tree="$root/build-$target"
   build_tree "$tree" -- -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$target-linux-gnu.cmake" \
     -DBERICHTE_GTEST_SOURCE=/usr/src/googletest -DBERICHTE_WINDOWS_TESTS=OFF
-  chosen=$("qemu-$target" "$tree/tests/berichte_path_probe")
+  mapfile -t emulator <"$tree/tests/emulator.txt"
+  chosen=$("${emulator[@]}" "$tree/tests/berichte_path_probe")
   if [ "$chosen" != "${widest[$target]}" ]; then
     echo "check-cross: $target chooses the $chosen path, not ${widest[$target]}" >&2
     exit 1
   fi
-  echo "check-cross: $target chooses the $chosen path"
+  say "$target chooses the $chosen path under ${emulator[*]}"
+  site=$(mktemp -d)
+  # The tool opens its pages by their Windows path, which holds no '/'.
+  for page in "$root"/examples/site/akt*.htm; do
+    cp "$page" "$site/E:\\Downloads\\Pelmora\\htdocs\\$(basename "$page")"
+  done
+  (cd "$site" && "${emulator[@]}" "$tree/berichte")
+  mv "$site/berichte.txt" "$site.txt"
+  [ -s "$site.txt" ] || fail "$target: the tool wrote no report on the sample site"
+  check_processors "$target" "$tree/tests/berichte_path_probe" "$tree/berichte" "$site" \
+    "$site.txt" "on the toolchain file's processor" "${emulator[@]}" || say "$target: no table of processors"
+  rm -rf "$site" "$site.txt"
+  [ "$failures" -eq 0 ] || exit 1
   run_ctest "$tree"
 done

@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
-# Checks the choice of path on processors without AVX2, and that no AVX2
+# Checks the choice of path on emulated processors, and that no AVX2
 # code stands outside the pieces built for it. Builds in build/, the tree of
 # scripts/test.sh, so after it there is little left to build.
 #
-# 1. Under qemu-user on three emulated processors without AVX2: Nehalem (the
-#    last Intel core before AVX, with SSE4.2), qemu64 (little beyond the
-#    x86-64 base: SSE2 and SSE3) and SandyBridge (the first Intel core with
-#    AVX, still without AVX2, where a check that asked for AVX in place of
-#    AVX2 would take the AVX2 path): build/tests/berichte_path_probe must
-#    tell the SSE2 path, and die of SIGILL when made to call the AVX2 search
-#    or the AVX2 page scan itself, which shows the emulation stops AVX2 code;
-#    the tool must write the same report, byte for byte, on a generated
-#    archive as natively. So on `-cpu max,-bmi2`, with AVX2 but without the
-#    BMI2 that the AVX2 path is built with, the probe must tell the SSE2 path
-#    and the tool write the native report. On `-cpu max`, which has AVX2, the
-#    probe must tell the AVX2 path and its AVX2 search must run.
+# 1. Under qemu-user, on each processor of the x86-64 table in
+#    scripts/processors.sh: processors that each lack one thing the AVX2
+#    path needs and have the rest, older ones without AVX2, and `-cpu max`
+#    with all of it. On each, build/tests/berichte_path_probe must find the
+#    features the table says and tell its path; the AVX2 search and page
+#    scan, called by the probe past the choice, must die of SIGILL where the
+#    processor lacks the path (which shows the emulation stops AVX2 code) and
+#    give their answers where it has it; and the tool must write the same
+#    report, byte for byte, on a generated archive as natively.
 # 2. In the disassembly of build/berichte and of the Windows
 #    build/windows/berichte.exe, every function that holds a VEX- or
 #    EVEX-encoded instruction (which every use of a ymm register is, and every
@@ -44,6 +41,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/scripts/processors.sh"
 need_packages paths
 windows=${BERICHTE_WINDOWS_TESTS:-ON}
 build="$root/build"
@@ -66,23 +64,7 @@ trap 'rm -rf "$work"' EXIT
 probe="$build/tests/berichte_path_probe"
 tool="$build/berichte"
 
-# --- 1. The path on processors without AVX2 --------------------------------
-
-# What the AVX2 search and the AVX2 page scan answer on the probe's texts.
-search_answer=100
-scan_answer=12.05.2003
-
-# Runs the probe with $2 on the emulated processor $1 ("" for none), in the
-# work directory and without a core dump; prints its output and its status.
-run_probe() {
-  local cpu=$1 what=$2 status=0 out
-  if [ -n "$cpu" ]; then
-    out=$(cd "$work" && ulimit -c 0 && qemu-x86_64 -cpu "$cpu" "$probe" "$what" 2>/dev/null) || status=$?
-  else
-    out=$(cd "$work" && "$probe" "$what") || status=$?
-  fi
-  echo "$out $status"
-}
+# --- 1. The path on each emulated processor --------------------------------
 
 # The report of the tool on the archive, natively and on each processor.
 entries=300
@@ -97,90 +79,18 @@ mv "$site/berichte.txt" "$work/native.txt"
 say "archive of 11 pages of $entries entries ($(cat "$site"/*.htm | wc -c) bytes);" \
   "native report $(wc -c < "$work/native.txt") bytes"
 
-native=$(run_probe "" path)
+native=$("$probe" path)
 if grep -qw avx2 /proc/cpuinfo; then
-  [ "$native" = "avx2 0" ] || fail "natively this processor has AVX2, yet the probe tells: $native"
-  [ "$(run_probe "" search)" = "$search_answer 0" ] && [ "$(run_probe "" scan)" = "$scan_answer 0" ] ||
-    fail "natively the AVX2 search or scan of the probe does not give its answer"
+  [ "$native" = avx2 ] && [ "$("$probe" search)" = 100 ] && [ "$("$probe" scan)" = 12.05.2003 ] ||
+    fail "natively this processor has AVX2, yet the probe tells $native, or its AVX2 code does not answer"
   say "native: path avx2; the probe's AVX2 search and scan give their answers"
 else
-  [ "$native" = "sse2 0" ] || fail "natively this processor lacks AVX2, yet the probe tells: $native"
+  [ "$native" = sse2 ] || fail "natively this processor lacks AVX2, yet the probe tells $native"
   say "native: no AVX2 here, path sse2"
 fi
 
-# Whether the probe, on the emulated processor $1, tells the SSE2 path.
-probe_tells_sse2() {
-  local path
-  path=$(run_probe "$1" path)
-  [ "$path" = "sse2 0" ] && return 0
-  fail "qemu -cpu $1: the probe tells '$path', not 'sse2 0'"
-  return 1
-}
-
-# Whether the tool, run on the emulated processor $1, writes the native
-# report on the archive; says what went wrong where it does not.
-tool_writes_native_report() {
-  local cpu=$1 status
-  rm -f "$site/berichte.txt"
-  # Its status through a command substitution, where bash tells no death.
-  status=$( (cd "$site" && ulimit -c 0 && exec qemu-x86_64 -cpu "$cpu" "$tool" 2>"$work/stderr")
-    echo $?)
-  if [ "$status" -ne 0 ]; then
-    fail "qemu -cpu $cpu: the tool ended with status $status on the generated archive" \
-      "$([ "$status" -ne 132 ] || echo "(SIGILL: an instruction this processor lacks)")"
-    sed 's/^/    /' "$work/stderr" >&2
-    return 1
-  fi
-  if ! cmp -s "$site/berichte.txt" "$work/native.txt"; then
-    fail "qemu -cpu $cpu: the report differs from the native one"
-    return 1
-  fi
-}
-
-# Each processor and whether it has AVX; none of them has AVX2.
-for cpu_avx in Nehalem:no qemu64:no SandyBridge:yes; do
-  cpu=${cpu_avx%:*} wanted=${cpu_avx#*:} avx=no
-  features=$(run_probe "$cpu" features)
-  [[ " ${features% 0} " = *" avx "* ]] && avx=yes
-  if [ "${features% 0}" = "$features" ] || [[ " $features " = *" avx2 "* ]] ||
-    [ "$avx" != "$wanted" ]; then
-    kind="without AVX2 $([ "$wanted" = yes ] && echo "but with AVX" || echo "or AVX")"
-    fail "qemu -cpu $cpu is no processor $kind here (features: $features)"
-    continue
-  fi
-  line="qemu -cpu $cpu (${features% 0}):"
-  probe_tells_sse2 "$cpu" && line+=" path sse2;"
-  for piece in search scan; do
-    died=$(run_probe "$cpu" "$piece")
-    # qemu ends itself by the guest's signal: 128 + 4 is SIGILL.
-    if [ "${died##* }" = 132 ]; then
-      line+=" the AVX2 $piece dies of SIGILL;"
-    else
-      fail "qemu -cpu $cpu: the probe's AVX2 $piece did not die of SIGILL (output and status: $died)"
-    fi
-  done
-  tool_writes_native_report "$cpu" && line+=" report the same as native"
-  say "$line"
-done
-
-# The AVX2 path is built with BMI1 and BMI2 too: a processor with AVX2 but
-# without BMI2 must take the SSE2 path as well.
-cpu=max,-bmi2
-features=$(run_probe "$cpu" features)
-if [[ " ${features% 0} " != *" avx2 "* ]] || [[ " ${features% 0} " = *" bmi2 "* ]]; then
-  fail "qemu -cpu $cpu is no processor with AVX2 but without BMI2 here (features: $features)"
-else
-  line="qemu -cpu $cpu (${features% 0}):"
-  probe_tells_sse2 "$cpu" && line+=" path sse2;"
-  tool_writes_native_report "$cpu" && line+=" report the same as native"
-  say "$line"
-fi
-
-path=$(run_probe max path)
-search=$(run_probe max search)
-[ "$path" = "avx2 0" ] && [ "$search" = "$search_answer 0" ] ||
-  fail "qemu -cpu max, with AVX2: the probe tells '$path' and its AVX2 search '$search'"
-say "qemu -cpu max (with AVX2): path ${path% 0}; the AVX2 search runs"
+check_processors x86_64 "$probe" "$tool" "$site" "$work/native.txt" natively \
+  "${processors_emulator_x86_64[@]}"
 
 # --- 2. No AVX2 code outside the AVX2 pieces --------------------------------
 

@@ -1,17 +1,24 @@
-// What scripts/check-paths.sh runs under an emulated processor without AVX2:
+// What scripts/check-paths.sh and scripts/check-cross.sh run on emulated
+// processors (the tables of scripts/processors.sh):
 //
-//   berichte_path_probe            the name of the path the tool takes here
-//   berichte_path_probe features   which of sse2, sse4.2, avx, avx2, bmi1 and bmi2 the processor
-//   has berichte_path_probe search     calls the AVX2 byte search itself berichte_path_probe scan
-//   calls the AVX2 page scan itself
+//   berichte_path_probe           the name of the path the tool takes here
+//   berichte_path_probe widest    the name of the widest path this tree builds
+//   berichte_path_probe features  what the processor tells of the features the
+//                                 paths need (x86-64: sse2, sse4.2, avx, avx2,
+//                                 bmi1, bmi2, osxsave, and xcr0-ymm where the
+//                                 system saves the wide registers; aarch64: neon)
+//   berichte_path_probe search    calls the widest path's byte search itself
+//   berichte_path_probe scan      calls the widest path's page scan itself
 //
-// The last two skip the choice of path: where AVX2 is missing they die of an
-// illegal instruction, as the tool would if AVX2 code stood in its shared
-// code, so the emulated processor is shown to catch such a leak.
+// The last two skip the choice of path: on a processor that lacks the
+// widest path they die of an illegal instruction, as the tool would if that
+// path's code stood in its shared code, so the emulated processor is shown
+// to catch such a leak.
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "convert/page_buffer.h"
 #include "convert/scan/page_scan.h"
@@ -19,30 +26,80 @@
 #include "text/bytes/loops.h"
 #include "text/bytes/path.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#elif defined(__aarch64__) && defined(__linux__)
+#include <asm/hwcap.h>
+#include <sys/auxv.h>
+#endif
+
+namespace {
+
+// The last path of the list that this tree builds.
+template <class Found, class... Paths>
+struct WidestOf {
+  using type = Found;
+};
+template <class Found, class First, class... Rest>
+struct WidestOf<Found, First, Rest...>
+    : WidestOf<std::conditional_t<First::kBuilt, First, Found>, Rest...> {};
+template <class... Paths>
+typename WidestOf<portable::Path, Paths...>::type widest_of(PathList<Paths...>);
+using Widest = decltype(widest_of(EveryPath{}));
+
+// What the processor says of itself, read from the processor's own answers
+// rather than through the compiler's checks, which fold the system's saving
+// of the wide registers into "avx": so a processor that has AVX but whose
+// system does not save the registers shows as such.
+std::string features() {
+  std::string names;
+#if defined(__x86_64__) && defined(__GNUC__)
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  bool osxsave = false;
+  if (__get_cpuid(1, &a, &b, &c, &d)) {
+    if (d & bit_SSE2) names += " sse2";
+    if (c & bit_SSE4_2) names += " sse4.2";
+    if (c & bit_AVX) names += " avx";
+    osxsave = (c & bit_OSXSAVE) != 0;
+  }
+  if (__get_cpuid_count(7, 0, &a, &b, &c, &d)) {
+    if (b & bit_AVX2) names += " avx2";
+    if (b & bit_BMI) names += " bmi1";
+    if (b & bit_BMI2) names += " bmi2";
+  }
+  if (osxsave) {
+    names += " osxsave";
+    unsigned low = 0, high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    if ((low & 6) == 6) names += " xcr0-ymm";  // the SSE and AVX state
+  }
+#elif defined(__aarch64__) && defined(__linux__)
+  if (getauxval(AT_HWCAP) & HWCAP_ASIMD) names += " neon";
+#endif
+  return names.empty() ? names : names.substr(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const char* const what = argc > 1 ? argv[1] : "path";
   if (std::strcmp(what, "path") == 0) {
     std::printf("%s\n", byte_path_name(byte_path()));
     return 0;
   }
-#if BERICHTE_BUILDS_AVX2 && defined(__GNUC__)
+  if (std::strcmp(what, "widest") == 0) {
+    std::printf("%s\n", Widest::kName);
+    return 0;
+  }
   if (std::strcmp(what, "features") == 0) {
-    __builtin_cpu_init();
-    std::string names;
-    if (__builtin_cpu_supports("sse2")) names += " sse2";
-    if (__builtin_cpu_supports("sse4.2")) names += " sse4.2";
-    if (__builtin_cpu_supports("avx")) names += " avx";
-    if (__builtin_cpu_supports("avx2")) names += " avx2";
-    if (__builtin_cpu_supports("bmi")) names += " bmi1";
-    if (__builtin_cpu_supports("bmi2")) names += " bmi2";
-    std::printf("%s\n", names.empty() ? "" : names.c_str() + 1);
+    std::printf("%s\n", features().c_str());
     return 0;
   }
   if (std::strcmp(what, "search") == 0) {
-    // Long enough for whole 32-byte blocks before the byte is found.
+    // Long enough for whole blocks of the widest path before the byte is found.
     const std::string text = std::string(100, 'a') + '<';
     const char* const found =
-        PathLoops<avx2::Path>::first_byte(text.data(), text.data() + text.size(), '<');
+        PathLoops<Widest>::first_byte(text.data(), text.data() + text.size(), '<');
     std::printf("%td\n", found ? found - text.data() : -1);
     return 0;
   }
@@ -51,12 +108,11 @@ int main(int argc, char** argv) {
         "<table><tr><td><img src=\"bilder/fest.jpg\"></td><td>12.05.2003</td>"
         "<td><a href=\"berichte/fest.htm\">Sommerfest im Park</a></td></tr></table>");
     PageScan scan = start_page_scan(page, 2003);
-    const EntryFields* const entry = PathScan<avx2::Path>::next_entry(scan);
+    const EntryFields* const entry = PathScan<Widest>::next_entry(scan);
     std::printf("%.*s\n", entry ? static_cast<int>(entry->date.size()) : 0,
                 entry ? entry->date.data() : "");
     return 0;
   }
-#endif
-  std::fprintf(stderr, "berichte_path_probe: %s is not known in this build\n", what);
+  std::fprintf(stderr, "berichte_path_probe: %s is not known\n", what);
   return 2;
 }

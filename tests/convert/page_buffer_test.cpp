@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "emulator.h"
+
 namespace {
 
 using namespace std::string_literals;
@@ -62,8 +64,8 @@ long long address_space_kib() {
 // storage alone, which a memory limit counts. Storage of a few sizes, since
 // where the room falls differs from mapping to mapping.
 TEST(PageBufferTest, StorageHoldsNoAddressSpaceBeyondItself) {
-  if (!std::string(BERICHTE_EMULATOR).empty())
-    GTEST_SKIP() << "under " << BERICHTE_EMULATOR
+  if (!kEmulator.empty())
+    GTEST_SKIP() << "under " << kEmulatorLine
                  << " the address space is the emulator's, which grows with what it maps";
   ASSERT_GT(address_space_kib(), 0);
   for (const size_t bytes : {size_t{3} << 20, (size_t{40} << 20) + 12345, size_t{64} << 20}) {

@@ -328,6 +328,39 @@ TEST(PageScanRuleTest, RowsWrittenAtTheLastPlaceOfTheReportsBufferWhereARecordMa
   }
 }
 
+// A page converted into a writer that already holds records, as every page
+// after the first is: its records go behind them, fill what the buffer has
+// left, and go on in the buffer written out and begun afresh, more than one
+// buffer of them. The sanitizers see a record written past the buffer.
+TEST(PageScanRuleTest, PageOfMoreThanABufferOfRecordsBehindRecordsThatWait) {
+  static const ReportFile file;
+  std::string page = "<table>", records;
+  for (int i = 0; records.size() <= kReportBufferBytes + kRecordRoom; ++i) {
+    const std::string title = "Bericht " + std::to_string(i);
+    page += "<td>1.1.2003</td><td><a href=\"b.htm\">" + title + "</a></td>\n";
+    records += "1.1.2003\r\n" + title + "\r\nb.htm\r\n\r\n";
+  }
+  const PageBuffer bytes = page_buffer_of(page);
+  for (const size_t waiting :
+       {size_t{40}, kReportBufferBytes / 2, kReportBufferBytes - kRecordRoom}) {
+    const std::string before(waiting, 'w');
+    ReportWriter report = open_report(file.path.c_str());
+    append_bytes(report, before);
+    ASSERT_EQ(report.used, waiting);
+    convert_page(bytes, 2003, report);
+    ASSERT_EQ(finish_report(report), 0);
+    std::ifstream in(file.path, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Too long to print: where it first differs tells what went wrong.
+    const size_t differs =
+        std::mismatch(written.begin(), written.end(), (before + records).begin()).first -
+        written.begin();
+    EXPECT_EQ(written.size(), before.size() + records.size()) << waiting << " bytes waiting";
+    EXPECT_TRUE(written == before + records)
+        << waiting << " bytes waiting: the report differs from byte " << differs << " on";
+  }
+}
+
 // Pages drawn at random from the pieces of rows, near misses and the bytes
 // the rule deletes or keeps, so that the chain meets every order of them.
 TEST(PageScanRuleTest, RandomPages) {

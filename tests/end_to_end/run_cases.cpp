@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "end_to_end/run_tool.h"
 #include "fixtures.h"
 
@@ -27,6 +30,18 @@ const std::string kReport2005 =
 // Far more than any case takes, even under an emulator.
 constexpr int kRunSeconds = 60;
 
+// Rows of the year, each its own record: the page, and its report.
+std::pair<std::string, std::string> numbered_rows(int year, int count) {
+  std::string page = "<table>", report;
+  const std::string date = "1.1." + std::to_string(year);
+  for (int i = 0; i < count; ++i) {
+    const std::string title = "Bericht " + std::to_string(i);
+    page += "<td>" + date + "</td><td><a href=\"b.htm\">" + title + "</a></td>\n";
+    report += date + "\r\n" + title + "\r\nb.htm\r\n\r\n";
+  }
+  return {page, report};
+}
+
 // Enough records to pass any output buffer.
 std::string many_rows(int count) {
   std::string page = "<table>";
@@ -41,6 +56,7 @@ std::string page_name(int year) { return "akt" + std::to_string(year) + ".htm"; 
 std::string page_path(int year) { return kSiteFolder + page_name(year); }
 
 std::vector<RunCase> run_cases() {
+  const auto rows2003 = numbered_rows(2003, 10000), rows2004 = numbered_rows(2004, 10000);
   return {
       RunCase("NoPageAtAll").expect_report(""),
       RunCase("OnePage").page(2003, kPage2003).expect_report(kReport2003),
@@ -63,6 +79,12 @@ std::vector<RunCase> run_cases() {
           .page(2005, "")
           .page(2006, "<table><td>6.6.2006</td>")
           .expect_report("4.4.2004\r\nLauf\r\na.htm\r\n\r\n6.6.2006\r\n\r\n\r\n\r\n"),
+      // More than the report's buffer of records a page: the second page's
+      // begin behind the first page's last, which still wait to be written.
+      RunCase("PagesOfMoreThanTheReportsBufferEach")
+          .page(2003, rows2003.first)
+          .page(2004, rows2004.first)
+          .expect_report(rows2003.second + rows2004.second),
       RunCase("PagesOutsideTheYearsAreIgnored")
           .page(2002, kPage2003)
           .page(2014, kPage2003)
@@ -133,7 +155,17 @@ void check_run(const RunCase& c, const Host& host, const std::string& work) {
     EXPECT_EQ(run.err.find(line_end), run.err.size() - line_end.size()) << run.err;
   }
   if (c.report) {
-    EXPECT_EQ(read_file(report), *c.report);
+    const std::string written = read_file(report);
+    if (c.report->size() < (4 << 10)) {
+      EXPECT_EQ(written, *c.report);
+    } else {
+      // Too long to print: where it first differs tells what went wrong.
+      const size_t differs =
+          std::mismatch(written.begin(), written.end(), c.report->begin(), c.report->end()).first -
+          written.begin();
+      EXPECT_EQ(written.size(), c.report->size());
+      EXPECT_TRUE(written == *c.report) << "the report differs from byte " << differs << " on";
+    }
   }
   if (c.before == Before::kReportIsFolder) {
     struct stat info;

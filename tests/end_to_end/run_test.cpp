@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "emulator.h"
 #include "end_to_end/run_cases.h"
 #include "end_to_end/run_tool.h"
 #include "fixtures.h"
@@ -19,15 +20,16 @@ namespace {
 // How the tool is started: as it is, or under the emulator of the processor
 // it was built for, followed by `exe` (the tool or a copy of it).
 std::vector<std::string> tool_command(const std::string& exe = BERICHTE_EXE) {
-  if (std::string(BERICHTE_EMULATOR).empty()) return {exe};
-  return {BERICHTE_EMULATOR, exe};
+  std::vector<std::string> command = kEmulator;
+  command.push_back(exe);
+  return command;
 }
 
 // The address space an emulator sets aside for the tool is far beyond any
 // limit these cases give.
-#define SKIP_UNDER_AN_EMULATOR()                \
-  if (!std::string(BERICHTE_EMULATOR).empty())  \
-  GTEST_SKIP() << "under " << BERICHTE_EMULATOR \
+#define SKIP_UNDER_AN_EMULATOR()            \
+  if (!kEmulator.empty())                   \
+  GTEST_SKIP() << "under " << kEmulatorLine \
                << " the emulator's own address space is more than any limit leaves"
 
 // What the tool takes with a small page, measured once, for the runs under
