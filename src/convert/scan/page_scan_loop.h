@@ -522,47 +522,33 @@ BERICHTE_INLINE void forget_unused(FieldMemos& memos, bool long_date, bool long_
   if (!long_image && memos.image.end != 0) forget_span(memos.image);
 }
 
-// A cleaned field of the page: the bytes [begin, end) it is taken from,
-// or, when they are many, its bytes already normalised through its memo.
-struct FieldSpan {
-  int64_t begin = 0, end = 0;
-  bool is_long = false;
-  std::string_view bytes;  // of a long field
-};
-
-// The page's bytes [begin, end) normalised through `memo`: the one step of
-// an entry that may run out of memory, taken before any byte of its record
-// is written, and once the writer knows where the whole records end.
+// The page's bytes [begin, end) normalised through `memo`: the way of a
+// field too long to take straight from the page, and the one step of an
+// entry that may run out of memory, taken before any byte of its record is
+// written and once the writer knows where the whole records end.
 template <class Out>
-BERICHTE_INLINE FieldSpan long_span(const ScannedPage& page, CleanSpanMemo& memo, SpanBytes kind,
-                                    Out& out, int64_t begin, int64_t end) {
+BERICHTE_INLINE std::string_view long_field_bytes(const ScannedPage& page, CleanSpanMemo& memo,
+                                                  SpanBytes kind, Out& out, int64_t begin,
+                                                  int64_t end) {
   out.settle();
-  return {begin, end, true, clean_long_field(memo, kind, page, begin, end)};
+  return clean_long_field(memo, kind, page, begin, end);
 }
 
-// The field of the page's bytes [begin, end), cleaned through `memo` when
-// they are many.
-template <bool kDropTags, class Out>
-BERICHTE_INLINE FieldSpan cleaned_span(const ScannedPage& page, CleanSpanMemo& memo, Out& out,
-                                       int64_t begin, int64_t end) {
-  if (end - begin <= kDirectFieldBytes) return {begin, end, false, {}};
-  return long_span(page, memo, kDropTags ? SpanBytes::kOutsideTags : SpanBytes::kAll, out, begin,
-                   end);
+// Writes a long field's normalised bytes, and its line end.
+template <class Out>
+BERICHTE_INLINE std::string_view put_long(Out& out, std::string_view bytes) {
+  const std::string_view field = out.long_field(bytes);
+  end_line(out);
+  return field;
 }
 
-// Writes `field`, cleaned from the page straight into the record where it is
-// short, and its line end.
+// Writes the page's bytes [begin, end), a short field, cleaned straight
+// into the record, and its line end.
 template <class Block, bool kDropTags, class Out>
-BERICHTE_INLINE std::string_view put_cleaned(const ScannedPage& page, Out& out,
-                                             const FieldSpan& field) {
-  if (field.is_long) {
-    const std::string_view bytes = out.long_field(field.bytes);
-    end_line(out);
-    return bytes;
-  }
+BERICHTE_INLINE std::string_view put_cleaned(const ScannedPage& page, Out& out, int64_t begin,
+                                             int64_t end) {
   char* const start = out.at;
-  const int64_t kept =
-      clean_into<Block, kDropTags>(page.bytes + field.begin, page.bytes + field.end, start);
+  const int64_t kept = clean_into<Block, kDropTags>(page.bytes + begin, page.bytes + end, start);
   out.at += kept;
   end_line(out);
   return Out::short_field(start, kept);
@@ -694,33 +680,44 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
                                      FieldMemos& memos, Out& out, EntryFields& entry) {
   // The fields that are long are normalised first: should that run out of
   // memory, no byte of the record has reached the report.
-  const FieldSpan date =
-      cleaned_span<false>(page, memos.date, out, places.date_begin + 1,
-                          places.date_end == kNothing ? page.size : places.date_end);
-  FieldSpan title;
+  const int64_t date_begin = places.date_begin + 1;
+  const int64_t date_end = places.date_end == kNothing ? page.size : places.date_end;
+  const bool long_date = date_end - date_begin > kDirectFieldBytes;
+  std::string_view date_bytes, title_bytes, image_bytes;  // of the long ones
+  if (long_date)
+    date_bytes = long_field_bytes(page, memos.date, SpanBytes::kAll, out, date_begin, date_end);
+  // A title whose span from the tag's '<' is short is short itself. A long
+  // one's memo takes that whole span, so that titles that share their end
+  // are tails of one another. There is none without a "</a>", or with one
+  // that stands inside the tag.
   const bool has_title = places.link_end != kNothing && places.link_tag_close < places.link_end;
-  if (places.link_end != kNothing && places.link_end - places.link_tag > kDirectFieldBytes) {
-    // The memo takes the whole span from the tag's '<', so that titles
-    // that share their end are tails of one another.
-    title = long_span(page, memos.title, SpanBytes::kOutsideTags, out, places.link_tag,
-                      places.link_end);
-  } else if (has_title) {
-    title = cleaned_span<true>(page, memos.title, out, places.link_tag_close + 1, places.link_end);
-  }  // else no "</a>", or one that stands inside the tag
+  const bool long_title =
+      places.link_end != kNothing && places.link_end - places.link_tag > kDirectFieldBytes;
+  if (long_title)
+    title_bytes = long_field_bytes(page, memos.title, SpanBytes::kOutsideTags, out, places.link_tag,
+                                   places.link_end);
   const bool has_image = places.image_close != kNothing;
-  FieldSpan image;
-  if (has_image)
-    image = cleaned_span<false>(page, memos.image, out, places.image_open + 1, places.image_close);
-  forget_unused(memos, date.is_long, title.is_long, image.is_long);
+  const bool long_image =
+      has_image && places.image_close - (places.image_open + 1) > kDirectFieldBytes;
+  if (long_image)
+    image_bytes = long_field_bytes(page, memos.image, SpanBytes::kAll, out, places.image_open + 1,
+                                   places.image_close);
+  forget_unused(memos, long_date, long_title, long_image);
 
   out.begin();
-  entry.date = put_cleaned<Block, false>(page, out, date);
+  entry.date = long_date ? put_long(out, date_bytes)
+                         : put_cleaned<Block, false>(page, out, date_begin, date_end);
   entry.title =
-      title.is_long || has_title ? put_cleaned<Block, true>(page, out, title) : put_empty(out);
+      long_title  ? put_long(out, title_bytes)
+      : has_title ? put_cleaned<Block, true>(page, out, places.link_tag_close + 1, places.link_end)
+                  : put_empty(out);
   entry.link = places.link_close == kNothing
                    ? put_empty(out)
                    : put_bytes<Block>(page, out, places.link_open + 1, places.link_close);
-  entry.image = has_image ? put_cleaned<Block, false>(page, out, image) : put_empty(out);
+  entry.image =
+      long_image  ? put_long(out, image_bytes)
+      : has_image ? put_cleaned<Block, false>(page, out, places.image_open + 1, places.image_close)
+                  : put_empty(out);
 
   // Without both quotes of the link, resuming after them could go back to or
   // before this anchor and repeat it forever; resuming at the anchor keeps
