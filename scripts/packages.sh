@@ -17,8 +17,8 @@
 #                            with its binutils unless BERICHTE_WINDOWS_TESTS=OFF,
 #                            for scripts/check-paths.sh
 #   need_packages cross      the compiler, make, CMake, GoogleTest's sources,
-#                            the cross compilers for s390x and aarch64 and
-#                            qemu-user, for scripts/check-cross.sh
+#                            the cross compiler of each target of
+#                            scripts/check-cross.sh and qemu-user, for it
 #   need_packages windows    CMake, make and MinGW-w64, for the Windows package
 #   need_packages format     clang-format 14, the formatter the style is pinned to
 #   need_packages ci         those of test, sanitize, paths, cross and format
