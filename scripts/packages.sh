@@ -17,18 +17,21 @@
 #                            with its binutils unless BERICHTE_WINDOWS_TESTS=OFF,
 #                            for scripts/check-paths.sh
 #   need_packages cross      the compiler, make, CMake, GoogleTest's sources,
-#                            the cross compilers for s390x and aarch64 and
-#                            qemu-user, for scripts/check-cross.sh
+#                            the cross compiler of each target of
+#                            scripts/check-cross.sh and qemu-user, for it
 #   need_packages windows    CMake, make and MinGW-w64, for the Windows package
 #   need_packages format     clang-format 14, the formatter the style is pinned to
 #   need_packages ci         those of test, sanitize, paths, cross and format
 #
-# Missing packages are installed with apt-get, as root or through sudo;
-# where neither can be done (no sudo, or sudo refuses, a wrong password
-# among it), one line names them with the apt-get command that installs
-# them, and the script exits 1. That command updates the package lists
-# first: a fresh root or container has none, and a bare install there only
-# finds no such package.
+# Missing packages are installed with apt-get, as root or through sudo,
+# after one line that names them and what needs them (before sudo may ask
+# for a password); a second line follows once they are in. Where neither
+# can be done (no sudo, or sudo refuses, a wrong password among it), or
+# where apt-get fails (a package the lists lack, no network, a full disk),
+# one line names them with the apt-get command that installs them, and the
+# script exits 1. That command updates the package lists first: a fresh
+# root or container has none, and a bare install there only finds no such
+# package.
 
 # Whether the package that provides it is there, by a file or command it brings.
 package_present() {
@@ -102,6 +105,22 @@ quietly() {
   return "$status"
 }
 
+# What a set's packages are for, in the line that says what is installed.
+purpose_of() {
+  case "$1" in
+    sample) echo "the sample run" ;;
+    test) echo "the tests" ;;
+    sanitize) echo "the sanitized tree and the fuzzer" ;;
+    time) echo "the timing script" ;;
+    paths) echo "the checks of the paths" ;;
+    cross) echo "the cross builds" ;;
+    windows) echo "the Windows package" ;;
+    format) echo "the formatting check" ;;
+    ci) echo "CI's checks" ;;
+    *) echo "$1" ;;
+  esac
+}
+
 need_packages() {
   local missing=() package
   for package in $(packages_for "$1"); do
@@ -109,36 +128,46 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 
+  local install="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
   if ! command -v apt-get >/dev/null; then
     echo "berichte: install these packages first: ${missing[*]}" >&2
     exit 1
   fi
   # Root installs; anyone else through sudo where sudo lets them without a
   # password, or where it may ask for one: on a terminal, for a member of
-  # the groups that sudo admits.
-  # Where sudo asks, it asks here, once, so that a wrong password (sudo then
-  # prints only its own line) gets the command to run as root as well.
-  local as_root=()
+  # the groups that sudo admits. Where sudo asks, it asks here, once, after
+  # a line has said what for, so that a wrong password (sudo then prints
+  # only its own line) gets the command to run as root as well.
+  local as_root=() what
+  what="berichte: installing ${missing[*]} for $(purpose_of "$1"), with apt-get"
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
       as_root=(none)
     elif sudo -n true 2>/dev/null; then
       as_root=(sudo)
-    elif [ -t 0 ] && id -nG | tr ' ' '\n' | grep -qxE 'sudo|admin|wheel' && sudo -v; then
-      as_root=(sudo)
+      what+=" through sudo"
+    elif [ -t 0 ] && id -nG | tr ' ' '\n' | grep -qxE 'sudo|admin|wheel'; then
+      echo "$what through sudo, which asks for your password" >&2
+      what=""
+      if sudo -v; then as_root=(sudo); else as_root=(none); fi
     else
       as_root=(none)
     fi
   fi
   if [ "${as_root[0]:-}" = none ]; then
-    echo "berichte: install these packages first, as root:" \
-      "apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "berichte: install these packages first, as root: $install" >&2
     exit 1
   fi
-  echo "berichte: installing ${missing[*]} (once; later runs skip this)" >&2
+  [ -z "$what" ] || echo "$what" >&2
   # Under C.UTF-8, which every system has, so that a locale the user's
   # settings name but the system lacks adds no perl warnings to the line.
-  quietly "${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq
-  quietly "${as_root[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt-get's own status (100 for most failures) is not passed on: the
+  # script fails with 1 and the project's line, after apt-get's errors.
+  if ! quietly "${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq ||
+    ! quietly "${as_root[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "berichte: apt-get failed; install these packages first, as root: $install" >&2
+    exit 1
+  fi
+  echo "berichte: installed them (once; later runs skip this)" >&2
 }

@@ -22,7 +22,9 @@ build_tree() {
 
 run_ctest() {
   local tree=$1 status=0
-  ctest --test-dir "$tree" --output-on-failure --no-tests=error --parallel "$(nproc)" || status=$?
+  # From inside the tree: with --test-dir, CTest first says that it changes
+  # into it.
+  (cd "$tree" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)") || status=$?
   # A test's output in the log lies between its "Test:" line and CTest's
   # verdict. GoogleTest writes a skip's reason on the line after "Skipped";
   # the unit tests' main writes it on its "[  SKIPPED ]" line.

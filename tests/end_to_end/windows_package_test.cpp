@@ -313,7 +313,7 @@ TEST_F(WindowsPackageTest, ReadMesServeBothConsolesAndSayWhatWindowsAsks) {
        "Den Download pr\303\274fen",
        "Wenn Windows das Programm blockiert",
        {"\"Der Computer wurde durch Windows gesch\303\274tzt\"", "\"Weitere Informationen\"",
-        "\"Trotzdem ausf\303\274hren\"", "\"Zulassen\"", "intelligente App-Steuerung"}},
+        "\"Trotzdem ausf\303\274hren\"", "\"Zulassen\"", "Intelligente App-Steuerung"}},
       {"README.txt",
        "Running it",
        "What it tells you",
