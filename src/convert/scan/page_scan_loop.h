@@ -565,9 +565,15 @@ BERICHTE_INLINE std::string_view put_bytes(const ScannedPage& page, Out& out, in
     end_line(out);
     return field;
   }
+  // Most links fill a block or two.
   char* const start = out.at;
-  for (int64_t at = begin; at < end; at += Block::kBytes)
-    Block::store(start + (at - begin), Block::load(page.bytes + at));
+  constexpr int W = Block::kBytes;
+  Block::store(start, Block::load(page.bytes + begin));
+  if (end - begin > W) {
+    Block::store(start + W, Block::load(page.bytes + begin + W));
+    for (int64_t at = begin + 2 * W; at < end; at += W)
+      Block::store(start + (at - begin), Block::load(page.bytes + at));
+  }
   out.at += end - begin;
   end_line(out);
   return Out::short_field(start, end - begin);
