@@ -14,6 +14,7 @@
 #include "bench/archive.h"
 #include "convert/report_writer.h"
 #include "convert/rule/extract_entry.h"
+#include "convert/scan/entry_scan.h"
 #include "convert/scan/page_scan.h"
 #include "text/bytes/path.h"
 

@@ -21,7 +21,7 @@
 #include <type_traits>
 
 #include "convert/page_buffer.h"
-#include "convert/scan/page_scan.h"
+#include "convert/scan/entry_scan.h"
 #include "convert/scan/path_scan.h"
 #include "text/bytes/loops.h"
 #include "text/bytes/path.h"
@@ -108,7 +108,10 @@ int main(int argc, char** argv) {
         "<table><tr><td><img src=\"bilder/fest.jpg\"></td><td>12.05.2003</td>"
         "<td><a href=\"berichte/fest.htm\">Sommerfest im Park</a></td></tr></table>");
     PageScan scan = start_page_scan(page, 2003);
-    const EntryFields* const entry = PathScan<Widest>::next_entry(scan);
+    const EntryFields* const entry = PathScan<Widest>::next_entry(scan.page, scan.state, scan.memos,
+                                                                  scan.record.get(), scan.entry)
+                                         ? &scan.entry
+                                         : nullptr;
     std::printf("%.*s\n", entry ? static_cast<int>(entry->date.size()) : 0,
                 entry ? entry->date.data() : "");
     return 0;

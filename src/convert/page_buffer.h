@@ -16,7 +16,7 @@
 // search looks for is zero, no pattern can match in them or run on into
 // them. They are never part of a field, a match or the report: every field
 // is cut to the page by its bounds and ends at its last byte at the latest.
-// PathScan (convert/scan/page_scan_loop.h) checks kScanReach against this
+// PathScan (convert/scan/path_scan_members.h) checks kScanReach against this
 // for every block type it is built over; the AVX2 path needs all of it.
 inline constexpr size_t kPagePadding = 64;
 

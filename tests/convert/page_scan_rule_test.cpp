@@ -20,7 +20,9 @@
 #include "convert/report_writer.h"
 #include "convert/row_cases.h"
 #include "convert/rule/extract_entry.h"
+#include "convert/scan/entry_scan.h"
 #include "convert/scan/page_scan.h"
+#include "convert/scan/record_sizes.h"
 #include "fixtures.h"
 #include "text/bytes/path.h"
 

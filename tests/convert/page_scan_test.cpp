@@ -8,6 +8,7 @@
 #include "convert/print_entry.h"
 #include "convert/row_cases.h"
 #include "convert/rule/extract_entry.h"
+#include "convert/scan/entry_scan.h"
 #include "fixtures.h"
 #include "text/bytes/path.h"
 

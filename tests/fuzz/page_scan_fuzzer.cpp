@@ -20,6 +20,7 @@
 
 #include "convert/report_writer.h"
 #include "convert/rule/extract_entry.h"
+#include "convert/scan/entry_scan.h"
 #include "convert/scan/page_scan.h"
 #include "convert/site.h"
 #include "text/bytes/path.h"

@@ -42,7 +42,8 @@ TEST(BytePathsTest, FirstByteAnswersAsThePlainLoopAtEveryPlaceOfABlock) {
       const std::string_view text = bytes.view();
       for (size_t begin = 0; begin <= text.size(); ++begin)
         for (size_t end = begin; end <= text.size(); ++end) {
-          const char* const found = first_byte(text.data() + begin, text.data() + end, wanted);
+          const char* const found =
+              first_byte(byte_path(), text.data() + begin, text.data() + end, wanted);
           ASSERT_EQ(found ? static_cast<size_t>(found - text.data()) : std::string_view::npos,
                     text.substr(0, end).find(wanted, begin))
               << testing::PrintToString(std::string(text)) << " in " << begin << " to " << end
@@ -82,7 +83,7 @@ TEST(BytePathsTest, CleaningAnswersAsTheRuleAtEveryPlaceOfABlock) {
           if (kind == SpanBytes::kOutsideTags && text[begin] != '<') continue;
           for (size_t end = begin; end <= length; ++end) {
             CleanSpanMemo memo;
-            ASSERT_EQ(clean_span(memo, kind, text, begin, end),
+            ASSERT_EQ(clean_span(memo, kind, text, begin, end, byte_path()),
                       cleaned_by_rule(kind, text.substr(begin, end - begin)))
                 << shown << " in " << begin << " to " << end;
           }

@@ -1,7 +1,7 @@
 // The AVX2 path: thirty-two bytes at a time. Compiled for AVX2, outside
 // link-time optimisation; nothing here runs unless the processor has it, by
 // the rule of linkage in text/bytes/block.h.
-#include "convert/scan/page_scan_loop.h"
+#include "convert/scan/path_scan_members.h"
 #include "text/bytes/block_loops.h"
 #include "text/bytes/x86/avx2_block.h"
 

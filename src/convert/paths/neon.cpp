@@ -1,6 +1,6 @@
 // The NEON path: sixteen bytes at a time, with what every aarch64
 // processor has.
-#include "convert/scan/page_scan_loop.h"
+#include "convert/scan/path_scan_members.h"
 #include "text/bytes/arm/neon_block.h"
 #include "text/bytes/block_loops.h"
 

@@ -1,6 +1,6 @@
 // The portable path: eight bytes at a time in one word, in plain C++, for
 // every processor of either byte order.
-#include "convert/scan/page_scan_loop.h"
+#include "convert/scan/path_scan_members.h"
 #include "text/bytes/loops.h"
 #include "text/bytes/portable/loops.h"
 #include "text/bytes/portable/word_block.h"

@@ -1,6 +1,6 @@
 // The SSE2 path: sixteen bytes at a time, with what every x86-64 processor
 // has.
-#include "convert/scan/page_scan_loop.h"
+#include "convert/scan/path_scan_members.h"
 #include "text/bytes/block_loops.h"
 #include "text/bytes/x86/sse2_block.h"
 

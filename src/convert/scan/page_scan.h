@@ -2,27 +2,15 @@
 #define BERICHTE_CONVERT_SCAN_PAGE_SCAN_H_
 
 #include <cstdint>
-#include <memory>
 
 #include "convert/page_buffer.h"
-#include "convert/report_entry.h"
 #include "convert/report_writer.h"
-#include "convert/scan/scan_state.h"
 #include "text/bytes/path.h"
 
 // The scan of a yearly page: it finds the entries by their anchors and takes
 // their fields by the chain of searches of the rule (convert/rule/
-// extract_entry.h), giving the same bytes, on every path. The rule's 1-based
-// positions meet the scan's places only in anchor_position and
-// resume_position below.
-
-// A field of at most this many bytes of the page is taken straight from it
-// into the entry's record; a longer one goes through a span memo, and a
-// longer link as it stands.
-inline constexpr int64_t kDirectFieldBytes = 256;
-// Room for a record of four such fields, their line ends, and the whole
-// block that copies the last run of bytes.
-inline constexpr size_t kRecordRoom = 4 * (kDirectFieldBytes + kLineEnd.size()) + 64;
+// extract_entry.h), giving the same bytes, on every path. The same scan an
+// entry at a time, for the tests: entry_scan.h.
 
 // Converts every entry of the page of `year` into the report, on the path in
 // use, in one call: the scan behind the first "table" on the page (or from
@@ -31,41 +19,5 @@ inline constexpr size_t kRecordRoom = 4 * (kDirectFieldBytes + kLineEnd.size()) 
 // where a long field needs more memory than there is; the records before it
 // stay in the report.
 BytePath convert_page(const PageBuffer& page, int32_t year, ReportWriter& report);
-
-// The same scan an entry at a time, for the tests: the fields of each entry
-// as views, and where the rule's positions stand. The page must outlive it.
-struct PageScan {
-  ScannedPage page;
-  BytePath path = kPathOf<portable::Path>;
-  // The path whose code last ran for this scan, so that a test can tell it
-  // is the one chosen: each path gives the same entries.
-  BytePath ran_on = kPathOf<portable::Path>;
-  ScanState state;
-  FieldMemos memos;
-  EntryFields entry;  // the entry last found
-  // Where its record is written, when all its fields were short.
-  std::unique_ptr<char[]> record;
-};
-
-// Starts a scan of the page as convert_page does, on the path in use.
-PageScan start_page_scan(const PageBuffer& page, int32_t year);
-
-// The entry of the next anchor of the page's year, or null once no anchor
-// is left. The entry's fields live until the next call. Every call moves
-// the scan past the anchor it took. Its fields and its anchor and resume
-// positions are those of the rule, and its record is the one convert_page
-// writes.
-const EntryFields* next_entry(PageScan& scan);
-
-// The 1-based positions of the rule, where it meets the scan: the anchor of
-// the entry last found, and its resume position, one byte before the place
-// where the next anchor search begins.
-inline int32_t anchor_position(const PageScan& scan) {
-  return static_cast<int32_t>(scan.state.anchor_at + 1);
-}
-inline int32_t resume_position(const PageScan& scan) {
-  const int64_t from = scan.state.search_from;
-  return static_cast<int32_t>(from < INT32_MAX ? from : INT32_MAX);
-}
 
 #endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_H_

@@ -3,22 +3,14 @@
 
 #include <cstdint>
 
-#include "convert/site.h"
+#include "convert/scan/scanned_page.h"
 #include "text/memo/clean_span.h"
 
-// The plain values the page scan works with. Inside the scan every place
-// is a byte of the page counted from 0, as an int64_t.
+// The plain values the page scan works with between two entries of a page
+// (the page itself: scanned_page.h).
 
 // No place of the page: what a search that finds nothing answers.
 inline constexpr int64_t kNothing = -1;
-
-// The page a scan reads, sealed (zero padding on either side), and the
-// anchor of its year.
-struct ScannedPage {
-  const char* bytes = nullptr;
-  int64_t size = 0;
-  char anchor[kAnchorBytes] = {};  // "." and the page's year, as in ".2003"
-};
 
 // What one search of the entry chain found last. The anchors of a page come
 // in ascending order and so does every start of every search after them:

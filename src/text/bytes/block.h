@@ -6,7 +6,7 @@
 #include <utility>
 
 // What a path's block type gives: the page scan (convert/scan/
-// page_scan_loop.h) and the byte loops (block_loops.h) are written once
+// path_scan_members.h) and the byte loops (block_loops.h) are written once
 // over it, and each path's file builds them for its own type. A block is a
 // few bytes of the page looked at together; its places are numbered from
 // 0, the first byte in memory at place 0, on processors of either byte
@@ -60,10 +60,10 @@
 // every processor. So a path's file keeps all it compiles to itself:
 // - only the members of PathScan and PathLoops for its own path have
 //   external linkage;
-// - its block type, the scan (page_scan_loop.h) and the byte loops
-//   (block_loops.h) over it live in an unnamed namespace, and the helpers
-//   of other headers it inlines are static (bit_index.h, the trims of
-//   clean_rule.h);
+// - its block type, the scan (convert/scan/path_scan_members.h and the
+//   pieces it includes) and the byte loops (block_loops.h) over it live in
+//   an unnamed namespace, and the helpers of other headers it inlines are
+//   static (bit_index.h, the trims of clean_rule.h);
 // - all else it calls stands out of line, compiled for every processor:
 //   the writer's room (report_writer.cpp) and the span memo
 //   (clean_long_field in page_scan.cpp, forget_span); and it builds or lets

@@ -2,14 +2,14 @@
 
 #include "text/bytes/path.h"
 
-const char* first_byte(const char* begin, const char* end, char byte) {
-  return on_path(byte_path(), [&](auto path) {
-    return PathLoops<decltype(path)>::first_byte(begin, end, byte);
-  });
+const char* first_byte(BytePath path, const char* begin, const char* end, char byte) {
+  return on_path(
+      path, [&](auto chosen) { return PathLoops<decltype(chosen)>::first_byte(begin, end, byte); });
 }
 
-size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out) {
-  return on_path(byte_path(), [&](auto path) {
-    return PathLoops<decltype(path)>::kept_run(at, to, after_space, drop_tags, out);
+size_t kept_run(BytePath path, const char* at, const char* to, bool after_space, bool drop_tags,
+                char* out) {
+  return on_path(path, [&](auto chosen) {
+    return PathLoops<decltype(chosen)>::kept_run(at, to, after_space, drop_tags, out);
   });
 }

@@ -3,9 +3,12 @@
 
 #include <cstddef>
 
+#include "text/bytes/path.h"
+
 // The byte loops of the span memo (text/memo/clean_span.h). Each path's
 // file builds them for its path (block_loops.h for a vector block); the
-// functions below call them on the path in use (path.h). All answer alike.
+// functions below call them on the path they are given, which must run
+// here (path.h). All answer alike.
 template <class Path>
 struct PathLoops {
   static const char* first_byte(const char* begin, const char* end, char byte);
@@ -15,7 +18,7 @@ struct PathLoops {
 
 // The first `byte` in [begin, end), or null: memchr, quicker where the
 // byte is near.
-const char* first_byte(const char* begin, const char* end, char byte);
+const char* first_byte(BytePath path, const char* begin, const char* end, char byte);
 
 // How many bytes from `at` on the cleaning rule (text/clean_rule.h) keeps as
 // they stand, outside any tag, when a space was kept last just if
@@ -25,6 +28,7 @@ const char* first_byte(const char* begin, const char* end, char byte);
 // portable path up to a word short of the first byte it does not keep.
 // Copies the bytes it answers to `out` unless that is null; `out` must have
 // room for all of [at, to).
-size_t kept_run(const char* at, const char* to, bool after_space, bool drop_tags, char* out);
+size_t kept_run(BytePath path, const char* at, const char* to, bool after_space, bool drop_tags,
+                char* out);
 
 #endif  // BERICHTE_TEXT_BYTES_LOOPS_H_

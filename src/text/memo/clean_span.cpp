@@ -25,19 +25,20 @@ constexpr size_t kKeptCapacity = 1 << 20;
 // a run that kept_run answers is kept as it stands, the state after it set
 // by its last byte.
 template <bool kDropTags, bool kWrite>
-size_t clean_bytes(const char* at, const char* const to, CleanState& carried, char* out) {
+size_t clean_bytes(BytePath path, const char* at, const char* const to, CleanState& carried,
+                   char* out) {
   CleanState state = carried;  // a local, so it stays in registers
   size_t kept = 0;
   while (at < to) {
     if (kDropTags && state.in_tag) {
-      const char* const close = first_byte(at, to, '>');
+      const char* const close = first_byte(path, at, to, '>');
       if (close == nullptr) break;
       at = close + 1;
       state.in_tag = false;
       continue;
     }
     const size_t run =
-        kept_run(at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
+        kept_run(path, at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
     if (run > 0) {
       kept += run;
       at += run;
@@ -58,14 +59,15 @@ size_t clean_bytes(const char* at, const char* const to, CleanState& carried, ch
   return kept;
 }
 
-size_t clean_bytes(SpanBytes kind, std::string_view bytes, CleanState& state, char* out) {
+size_t clean_bytes(BytePath path, SpanBytes kind, std::string_view bytes, CleanState& state,
+                   char* out) {
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
   if (kind == SpanBytes::kOutsideTags)
-    return out ? clean_bytes<true, true>(begin, end, state, out)
-               : clean_bytes<true, false>(begin, end, state, out);
-  return out ? clean_bytes<false, true>(begin, end, state, out)
-             : clean_bytes<false, false>(begin, end, state, out);
+    return out ? clean_bytes<true, true>(path, begin, end, state, out)
+               : clean_bytes<true, false>(path, begin, end, state, out);
+  return out ? clean_bytes<false, true>(path, begin, end, state, out)
+             : clean_bytes<false, false>(path, begin, end, state, out);
 }
 
 void start_over(CleanSpanMemo& memo, size_t begin) {
@@ -75,13 +77,14 @@ void start_over(CleanSpanMemo& memo, size_t begin) {
   if (memo.buffer.capacity() > kKeptCapacity) std::string().swap(memo.buffer);
 }
 
-void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t end) {
+void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t end,
+               BytePath path) {
   const size_t old_length = memo.length;
   while (memo.end < end) {
     const std::string_view piece = text.substr(memo.end, std::min(end - memo.end, kPieceBytes));
     if (memo.buffer.size() < memo.length + piece.size())
       memo.buffer.resize(memo.length + piece.size());
-    memo.length += clean_bytes(kind, piece, memo.end_state, memo.buffer.data() + memo.length);
+    memo.length += clean_bytes(path, kind, piece, memo.end_state, memo.buffer.data() + memo.length);
     memo.end += piece.size();
   }
   // Only the new bytes can move the trimmed end; if all of them are trimmed
@@ -95,10 +98,11 @@ void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_
   }
 }
 
-void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t begin) {
+void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t begin,
+                      BytePath path) {
   if (begin == memo.front) return;
-  memo.front_index +=
-      clean_bytes(kind, text.substr(memo.front, begin - memo.front), memo.front_state, nullptr);
+  memo.front_index += clean_bytes(path, kind, text.substr(memo.front, begin - memo.front),
+                                  memo.front_state, nullptr);
   memo.front = begin;
   // Drop what lies before the front once it is the larger part, so the memo
   // holds about one span and moving the front stays cheap.
@@ -116,7 +120,7 @@ void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text
 }  // namespace
 
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
-                            size_t begin, size_t end) {
+                            size_t begin, size_t end, BytePath path) {
   assert(begin <= end && end <= text.size());
   assert(kind != SpanBytes::kOutsideTags || begin == end || text[begin] == '<');
 #ifndef NDEBUG
@@ -130,8 +134,8 @@ std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_vie
   // tail of an extension of them; any other starts afresh, as does the
   // first, since nothing is kept yet.
   if (!(begin >= memo.front && begin < memo.end && end >= memo.end)) start_over(memo, begin);
-  if (end > memo.end) extend_to(memo, kind, text, end);
-  advance_front_to(memo, kind, text, begin);
+  if (end > memo.end) extend_to(memo, kind, text, end, path);
+  advance_front_to(memo, kind, text, begin, path);
 
   // Normalising the tail alone gives the same bytes from the front on,
   // except that a cut inside a run of spaces leaves the tail one space in

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/bytes/path.h"
 #include "text/clean_rule.h"
 
 // Which bytes of a span make the field: all of them, or those outside tags
@@ -43,13 +44,15 @@ struct CleanSpanMemo {
 };
 
 // The normalised text of the bytes [begin, end) of `text`, as clean_field
-// gives it. Exact for any span; cheap when spans move forward. The view
-// lives until the next call. The memo holds about the normalised bytes of
-// one span, not its raw ones, so a span of white space costs no memory.
+// gives it, its byte loops run on `path` (every path answers alike). Exact
+// for any span; cheap when spans move forward. The view lives until the
+// next call. The memo holds about the normalised bytes of one span, not its
+// raw ones, so a span of white space costs no memory.
 // REQUIRES: begin <= end <= text.size(); one memo serves one text and one
-// kind; with kOutsideTags, a non-empty span begins at a '<'.
+// kind; with kOutsideTags, a non-empty span begins at a '<'; `path` runs
+// here.
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
-                            size_t begin, size_t end);
+                            size_t begin, size_t end, BytePath path);
 
 // Forgets the span the memo holds, and lets go of its buffer when that is
 // large, as when a span starts afresh: for a caller that cleans a field
