@@ -18,8 +18,8 @@
 #    SSE instruction compiled for AVX, which dies without AVX just the same)
 #    must be an AVX2 piece: in namespace avx2, a member of PathScan or
 #    PathLoops for avx2::Path (what src/convert/paths/avx2.cpp builds), or in
-#    an unnamed namespace and over Block32 (what that file instantiates for
-#    itself). The shipped exe is stripped, so its
+#    an unnamed namespace and over avx2's block types (what that file
+#    instantiates for itself). The shipped exe is stripped, so its
 #    functions are named by berichte_symbols.exe, linked from the same
 #    objects with its symbols, once the code of the two is found the same.
 #
@@ -136,7 +136,7 @@ vex_outside_pieces() {
     function is_piece(full,    q) {
       q = qualified(full)
       return q ~ /^avx2::/ || q ~ /<avx2::Path>::/ ||
-             (q ~ /^\{anon\}::/ && q ~ /\{anon\}::Block32([^A-Za-z0-9_]|$)/)
+             (q ~ /^\{anon\}::/ && q ~ /avx2::\{anon\}::(Block|NarrowBlock)([^A-Za-z0-9_]|$)/)
     }
     # Variants of the C library, which it chooses by cpuid itself.
     function is_library(full,    q) {

@@ -7,7 +7,7 @@
 
 template <>
 struct BlockOf<avx2::Path> {
-  using type = Block32;
+  using type = avx2::Block;
 };
 
 template struct PathScan<avx2::Path>;

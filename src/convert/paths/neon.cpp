@@ -6,7 +6,7 @@
 
 template <>
 struct BlockOf<neon::Path> {
-  using type = NeonBlock;
+  using type = neon::Block;
 };
 
 template struct PathScan<neon::Path>;

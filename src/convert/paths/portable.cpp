@@ -7,7 +7,7 @@
 
 template <>
 struct BlockOf<portable::Path> {
-  using type = WordBlock;
+  using type = portable::Block;
 };
 
 template struct PathScan<portable::Path>;

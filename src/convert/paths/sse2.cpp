@@ -6,7 +6,7 @@
 
 template <>
 struct BlockOf<sse2::Path> {
-  using type = Block16;
+  using type = sse2::Block;
 };
 
 template struct PathScan<sse2::Path>;

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "convert/scan/scan_inline.h"
 #include "convert/scan/scan_state.h"
 #include "convert/scan/searches.h"
 #include "convert/site.h"
+#include "text/bytes/always_inline.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "convert/scan/anchor_sweep.h"
 #include "convert/scan/field_writers.h"
 #include "convert/scan/record_sizes.h"
-#include "convert/scan/scan_inline.h"
 #include "convert/scan/scan_state.h"
 #include "convert/scan/searches.h"
 #include "convert/site.h"
+#include "text/bytes/always_inline.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "convert/report_entry.h"
 #include "convert/scan/path_scan.h"
 #include "convert/scan/record_sizes.h"
-#include "convert/scan/scan_inline.h"
 #include "convert/scan/scan_state.h"
 #include "convert/scan/short_field_cleaning.h"
+#include "text/bytes/always_inline.h"
 #include "text/memo/clean_span.h"
 
 namespace {
@@ -74,8 +74,8 @@ template <class Block, class Out>
 BERICHTE_INLINE std::string_view put_bytes(const ScannedPage& page, Out& out, int64_t begin,
                                            int64_t end) {
   if (end - begin > kDirectFieldBytes) {
-    const std::string_view field =
-        out.write_long_field(std::string_view(page.bytes + begin, static_cast<size_t>(end - begin)));
+    const std::string_view field = out.write_long_field(
+        std::string_view(page.bytes + begin, static_cast<size_t>(end - begin)));
     end_line(out);
     return field;
   }

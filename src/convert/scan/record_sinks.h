@@ -10,7 +10,7 @@
 
 #include "convert/report_writer.h"
 #include "convert/scan/record_sizes.h"
-#include "convert/scan/scan_inline.h"
+#include "text/bytes/always_inline.h"
 
 namespace {
 

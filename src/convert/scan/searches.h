@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "convert/scan/scan_inline.h"
 #include "convert/scan/scan_state.h"
+#include "text/bytes/always_inline.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "convert/scan/scan_inline.h"
+#include "text/bytes/always_inline.h"
 #include "text/bytes/bit_index.h"
 #include "text/clean_rule.h"
 
@@ -42,7 +42,7 @@ BERICHTE_INLINE uint64_t tag_places(uint64_t opens, uint64_t closes, uint64_t va
 // deletes, given its spaces.
 template <class Block>
 BERICHTE_INLINE uint64_t breaks_in(typename Block::Vector bytes, uint64_t spaces) {
-  if constexpr (Block::kWhiteInOneLookup) {
+  if constexpr (Block::kBreaksFromWhite) {
     // The white space that is no space.
     return Block::white(bytes) & ~spaces;
   } else {
@@ -53,12 +53,11 @@ BERICHTE_INLINE uint64_t breaks_in(typename Block::Vector bytes, uint64_t spaces
   }
 }
 
-// Where a block whose white space is one lookup has no tag's mark and does
-// not begin inside a tag, it has no tag places; on the others the places
-// cost less than the test.
+// Where a block has no tag's mark and does not begin inside a tag, it has
+// no tag places; a block type says whether that test pays for it.
 template <class Block>
 BERICHTE_INLINE bool may_hold_tags(uint64_t opens, uint64_t closes, uint64_t in_tag) {
-  return !Block::kWhiteInOneLookup || (opens | closes | in_tag) != 0;
+  return !Block::kTagPlacesAtMarksOnly || (opens | closes | in_tag) != 0;
 }
 
 // Of the places `valid` of a stretch, those that cleaning keeps, given the

@@ -18,8 +18,6 @@
 //   kBytes           how many bytes a block holds (at most 32: the cleaning
 //                    masks below hold two blocks' places in 64 bits)
 //   kExact           whether find flags only the places that match
-//   kWhiteInOneLookup  whether white costs about one comparison, so that
-//                    the cleaning takes the breaks from it
 //   Vector, Mask     the block's bytes, and a set of its places in the
 //                    block's own form (a bit, or a few, for each place);
 //                    only the operations below read a Mask
@@ -39,13 +37,24 @@
 //   first, last      the place of a mask's lowest and highest flag
 //   without_first    the mask without its lowest flag
 //   before(k)        a mask of the places below k, for k below kBytes
+//                    (the four above come from place_mask.h)
 //   bits             exactly the places where the bytes are equal, place k
 //                    in bit k of a uint64_t
-//   any_below_space  whether a byte of the block is below a space
 //   up_to_space      exactly the places of bytes no greater than a space,
 //                    as bits gives them
 //   white            exactly the places of line feeds, carriage returns,
 //                    tabs and spaces, as bits gives them
+//
+// And two choices of the cleaning of short fields, by what pays on the
+// block (convert/scan/short_field_cleaning.h):
+//   kBreaksFromWhite       whether a block's breaks and tabs come from
+//                          white, where it costs about one comparison;
+//                          where not, the block gives any_below_space,
+//                          whether a byte of it is below a space, and the
+//                          breaks come from three finds where one is
+//   kTagPlacesAtMarksOnly  whether tag places are worked out only in a
+//                          block that holds a '<' or '>' or begins inside a
+//                          tag, where the test costs less than the places
 //
 // A block type for the byte loops of block_loops.h (all but the portable
 // path's, which has loops of its own) also gives below_space, exactly the
@@ -123,8 +132,10 @@ constexpr bool operations_hold() {
   static_assert(std::is_same_v<decltype(Block::before(int{})), M>, "before(int) gives a Mask");
   static_assert(std::is_same_v<decltype(Block::bits(*vector, *vector)), uint64_t>,
                 "bits(Vector, Vector) gives a place a bit");
-  static_assert(std::is_same_v<decltype(Block::any_below_space(*vector)), bool>,
-                "any_below_space(Vector) gives a bool");
+  if constexpr (!Block::kBreaksFromWhite) {
+    static_assert(std::is_same_v<decltype(Block::any_below_space(*vector)), bool>,
+                  "any_below_space(Vector) gives a bool, for breaks not from white");
+  }
   static_assert(std::is_same_v<decltype(Block::up_to_space(*vector)), uint64_t>,
                 "up_to_space(Vector) gives a place a bit");
   static_assert(std::is_same_v<decltype(Block::white(*vector)), uint64_t>,
@@ -148,8 +159,10 @@ template <class Block>
 constexpr bool block_contract_holds() {
   static_assert(std::is_same_v<decltype(Block::kBytes), const int>, "kBytes is an int");
   static_assert(std::is_same_v<decltype(Block::kExact), const bool>, "kExact is a bool");
-  static_assert(std::is_same_v<decltype(Block::kWhiteInOneLookup), const bool>,
-                "kWhiteInOneLookup is a bool");
+  static_assert(std::is_same_v<decltype(Block::kBreaksFromWhite), const bool>,
+                "kBreaksFromWhite is a bool");
+  static_assert(std::is_same_v<decltype(Block::kTagPlacesAtMarksOnly), const bool>,
+                "kTagPlacesAtMarksOnly is a bool");
   static_assert(
       Block::kBytes >= 8 && Block::kBytes <= 32 && (Block::kBytes & (Block::kBytes - 1)) == 0,
       "a block holds 8, 16 or 32 bytes");

@@ -7,6 +7,7 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/place_mask.h"
 
 // Sixteen bytes at a time with NEON, which every aarch64 processor has: the
 // block of the NEON path. Its operations are those of text/bytes/block.h,
@@ -17,14 +18,17 @@
 // lane of a comparison by four bits leaves a nibble of each byte. Where a
 // place must be one bit, as for the cleaning's arithmetic, the bytes are
 // weighted by their bit and added up in pairs.
+namespace neon {
 namespace {
 
-struct NeonBlock {
+struct Block : PlaceMask<uint64_t, 4> {  // bit 4k + 3 for place k
   using Vector = uint8x16_t;
-  using Mask = uint64_t;  // bit 4k + 3 for place k
-  using Narrow = void;    // what is left of a range shorter than a block
+  using Narrow = void;
   static constexpr bool kExact = true;
-  static constexpr bool kWhiteInOneLookup = true;
+  // White space is one lookup and a comparison here: the breaks come from
+  // it, and a block without a tag's mark is passed by one test.
+  static constexpr bool kBreaksFromWhite = true;
+  static constexpr bool kTagPlacesAtMarksOnly = true;
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) { return vld1q_u8(reinterpret_cast<const uint8_t*>(at)); }
@@ -52,15 +56,8 @@ struct NeonBlock {
     return nibbles(vorrq_u8(vandq_u8(vceqq_u8(a, a_wanted), vceqq_u8(a_later, a_later_wanted)),
                             vandq_u8(vceqq_u8(b, b_wanted), vceqq_u8(b_later, b_later_wanted))));
   }
-  static int first(Mask mask) { return lowest_bit_of(mask) >> 2; }
-  static int last(Mask mask) { return highest_bit_of(mask) >> 2; }
-  static Mask without_first(Mask mask) { return mask & (mask - 1); }
-  static Mask before(int places) { return (uint64_t{1} << (4 * places)) - 1; }
   static uint64_t bits(Vector bytes, Vector wanted) { return places(vceqq_u8(bytes, wanted)); }
   static uint64_t below_space(Vector bytes) { return places(vcltq_u8(bytes, vdupq_n_u8(' '))); }
-  static bool any_below_space(Vector bytes) {
-    return vmaxvq_u8(vcltq_u8(bytes, vdupq_n_u8(' '))) != 0;
-  }
   static uint64_t up_to_space(Vector bytes) { return places(vcleq_u8(bytes, vdupq_n_u8(' '))); }
   // One lookup by the byte itself: the table holds each break and tab at
   // its own place and a byte that no other byte below 16 equals elsewhere;
@@ -74,8 +71,9 @@ struct NeonBlock {
   }
 };
 
-static_assert(loop_contract_holds<NeonBlock>());
+static_assert(loop_contract_holds<Block>());
 
 }  // namespace
+}  // namespace neon
 
 #endif  // BERICHTE_TEXT_BYTES_ARM_NEON_BLOCK_H_

@@ -5,6 +5,7 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/place_mask.h"
 #include "text/bytes/portable/words.h"
 
 // Eight bytes at a time in one 64-bit word, in plain C++ for every
@@ -13,13 +14,16 @@
 // Its operations are those of text/bytes/block.h. Its find is not exact:
 // bytes right behind a match whose xor with the wanted byte is 1 may be
 // flagged too, where the match's borrow runs on into them.
+namespace portable {
 namespace {
 
-struct WordBlock {
+struct Block : PlaceMask<uint64_t, 8> {  // 0x80 in each flagged byte
   using Vector = uint64_t;
-  using Mask = uint64_t;                 // 0x80 in each flagged byte
-  static constexpr bool kExact = false;  // whether find flags only the places that match
-  static constexpr bool kWhiteInOneLookup = false;
+  static constexpr bool kExact = false;
+  // White space is four word tests here, and most words hold no byte below
+  // the space; tag places cost less than the test for them.
+  static constexpr bool kBreaksFromWhite = false;
+  static constexpr bool kTagPlacesAtMarksOnly = false;
   static constexpr int kBytes = 8;
 
   // The first byte in the lowest, so that a flag's place is a byte's place
@@ -36,10 +40,6 @@ struct WordBlock {
     return find_pair(a, a_wanted, a_later, a_later_wanted) |
            find_pair(b, b_wanted, b_later, b_later_wanted);
   }
-  static int first(Mask mask) { return lowest_bit_of(mask) >> 3; }
-  static int last(Mask mask) { return highest_bit_of(mask) >> 3; }
-  static Mask without_first(Mask mask) { return mask & (mask - 1); }
-  static Mask before(int places) { return (uint64_t{1} << (8 * places)) - 1; }
   static uint64_t bits(Vector bytes, Vector wanted) { return gathered(zero_bytes(bytes ^ wanted)); }
   // The eight exact flags of a word, 0x80 in a byte, as bits 0 to 7: the
   // multiplication gathers them into the top byte.
@@ -52,8 +52,9 @@ struct WordBlock {
   }
 };
 
-static_assert(block_contract_holds<WordBlock>());
+static_assert(block_contract_holds<Block>());
 
 }  // namespace
+}  // namespace portable
 
 #endif  // BERICHTE_TEXT_BYTES_PORTABLE_WORD_BLOCK_H_

@@ -7,24 +7,28 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/place_mask.h"
 #include "text/bytes/x86/byte_splats.h"
 #include "text/bytes/x86/sse2_block.h"
 
 // Thirty-two bytes at a time: the block of the AVX2 page scan, included only
 // by the file compiled for AVX2. Its operations are those of
-// text/bytes/block.h, every mask exact.
+// text/bytes/block.h, every mask exact, a bit a place.
+namespace avx2 {
 namespace {
 
-struct Block32 {
+// What is left of a range shorter than a block: sixteen bytes, as a type of
+// its own, so that its code here is told from the SSE2 path's.
+struct NarrowBlock : sse2::Block {};
+
+struct Block : PlaceMask<uint32_t, 1> {
   using Vector = __m256i;
-  using Mask = uint32_t;
-  // What is left of a range shorter than a block: sixteen bytes, as a type
-  // of its own, so that its code here is told from the SSE2 path's. (Not
-  // named Narrow: a class's own name would stand for it inside it.)
-  struct Sixteen : Block16 {};
-  using Narrow = Sixteen;
+  using Narrow = NarrowBlock;
   static constexpr bool kExact = true;
-  static constexpr bool kWhiteInOneLookup = true;
+  // White space is one lookup here: the breaks come from it, and a block
+  // without a tag's mark is passed by one test.
+  static constexpr bool kBreaksFromWhite = true;
+  static constexpr bool kTagPlacesAtMarksOnly = true;
   static constexpr int kBytes = 32;
 
   static Vector load(const char* at) {
@@ -57,15 +61,10 @@ struct Block32 {
                                             _mm256_cmpeq_epi8(b_later, b_later_wanted));
     return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(a_pair, b_pair)));
   }
-  static int first(Mask mask) { return lowest_bit_of(mask); }
-  static int last(Mask mask) { return highest_bit_of(mask); }
-  static Mask without_first(Mask mask) { return mask & (mask - 1); }
-  static Mask before(int places) { return static_cast<Mask>((uint64_t{1} << places) - 1); }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   static uint64_t below_space(Vector bytes) {
     return find(_mm256_min_epu8(bytes, splat(31)), bytes);
   }
-  static bool any_below_space(Vector bytes) { return below_space(bytes) != 0; }
   static uint64_t up_to_space(Vector bytes) {
     return find(_mm256_min_epu8(bytes, splat(' ')), bytes);
   }
@@ -81,8 +80,9 @@ struct Block32 {
   }
 };
 
-static_assert(loop_contract_holds<Block32>());
+static_assert(loop_contract_holds<Block>());
 
 }  // namespace
+}  // namespace avx2
 
 #endif  // BERICHTE_TEXT_BYTES_X86_AVX2_BLOCK_H_

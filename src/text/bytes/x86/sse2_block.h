@@ -7,18 +7,22 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/place_mask.h"
 
 // Sixteen bytes at a time, with what every x86-64 processor has: the block
 // of the SSE2 path. Its operations are those of text/bytes/block.h, every
-// mask exact.
+// mask exact, a bit a place.
+namespace sse2 {
 namespace {
 
-struct Block16 {
+struct Block : PlaceMask<uint32_t, 1> {
   using Vector = __m128i;
-  using Mask = uint32_t;
-  using Narrow = void;                  // what is left of a range shorter than a block
-  static constexpr bool kExact = true;  // whether find flags only the places that match
-  static constexpr bool kWhiteInOneLookup = false;
+  using Narrow = void;
+  static constexpr bool kExact = true;
+  // White space is four comparisons here, and most blocks hold no byte
+  // below the space; tag places cost less than the test for them.
+  static constexpr bool kBreaksFromWhite = false;
+  static constexpr bool kTagPlacesAtMarksOnly = false;
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) {
@@ -43,10 +47,6 @@ struct Block16 {
         _mm_and_si128(_mm_cmpeq_epi8(b, b_wanted), _mm_cmpeq_epi8(b_later, b_later_wanted));
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_or_si128(a_pair, b_pair)));
   }
-  static int first(Mask mask) { return lowest_bit_of(mask); }
-  static int last(Mask mask) { return highest_bit_of(mask); }
-  static Mask without_first(Mask mask) { return mask & (mask - 1); }
-  static Mask before(int places) { return (uint32_t{1} << places) - 1; }
   static uint64_t bits(Vector bytes, Vector wanted) { return find(bytes, wanted); }
   // A byte is below a space when taking the smaller of it and 31 leaves it.
   static uint64_t below_space(Vector bytes) {
@@ -66,8 +66,9 @@ struct Block16 {
   }
 };
 
-static_assert(loop_contract_holds<Block16>());
+static_assert(loop_contract_holds<Block>());
 
 }  // namespace
+}  // namespace sse2
 
 #endif  // BERICHTE_TEXT_BYTES_X86_SSE2_BLOCK_H_
