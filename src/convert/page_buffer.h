@@ -39,8 +39,9 @@ struct PageBuffer {
   size_t capacity = 0;  // bytes of room for the page, paddings not counted
   size_t size = 0;      // bytes of the page
 
-  char* data() { return storage.get() + kPagePadding; }
-  const char* data() const { return storage.get() + kPagePadding; }
+  // Where the page's first byte goes; null while there is no storage.
+  char* data() { return storage ? storage.get() + kPagePadding : nullptr; }
+  const char* data() const { return storage ? storage.get() + kPagePadding : nullptr; }
   // The page, with the paddings readable around it once sealed. An empty
   // page is always the one below, sealed, whatever storage there is.
   std::string_view text() const;

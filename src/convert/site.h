@@ -50,9 +50,10 @@ inline constexpr std::string_view kTagStart = "<";
 inline constexpr std::string_view kLinkTag = "<a ";
 inline constexpr std::string_view kLinkEnd = "</a>";
 
-// The next anchor search starts one byte after the resume position, which
-// lies this many bytes past the closing quote of the entry's link: an
-// anchor that begins in the five bytes behind that quote is passed over.
+// The resume position of an entry with a link: the position of the link's
+// closing quote plus this. The next anchor search begins at the byte after
+// it, the sixth byte after the quote, so an anchor that begins in the five
+// bytes behind the quote is passed over.
 inline constexpr int32_t kResumeAfterLinkQuote = 5;
 
 #endif  // BERICHTE_CONVERT_SITE_H_

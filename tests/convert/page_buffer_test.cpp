@@ -32,6 +32,13 @@ TEST(PageBufferTest, CopiesAreSealedOnBothSides) {
     expect_sealed(page_buffer_of(text), text);
 }
 
+// Before its first page a buffer has no storage, so no room to read into:
+// not a pointer made up from the padding.
+TEST(PageBufferTest, WithoutStorageHasNoRoom) {
+  const PageBuffer page;
+  EXPECT_EQ(page.data(), nullptr);
+}
+
 TEST(PageBufferTest, GrowingKeepsThePageAndAShorterPageIsSealedAgain) {
   PageBuffer page = page_buffer_of("<a href=\"x\">");
   reserve_page(page, 1 << 20);

@@ -17,6 +17,26 @@ TEST(BytePathTest, SuiteRunsOnThePathItAskedFor) {
   EXPECT_STREQ(byte_path_name(byte_path()), wanted);
 }
 
+// The path asked for by an initialiser that runs before every ordinary one,
+// those of the choice's own file among them, as any file's may wherever the
+// linker puts it: it must already be the widest, not what an unchosen path
+// reads as.
+struct AskedBeforeMain {
+  BytePath path = byte_path();
+};
+#if defined(__GNUC__)
+__attribute__((init_priority(101)))
+#endif
+const AskedBeforeMain path_before_main{};
+
+TEST(BytePathTest, PathAskedForBeforeMainIsTheWidest) {
+  BytePath widest = kPathOf<portable::Path>;
+  for (const BytePath path : kEveryBytePath) {
+    if (byte_path_supported(path)) widest = path;
+  }
+  EXPECT_STREQ(byte_path_name(path_before_main.path), byte_path_name(widest));
+}
+
 TEST(BytePathTest, ChosenPathIsThePathInUse) {
   const BytePath before = byte_path();
   // The portable path serves every processor; a path this tree does not

@@ -22,7 +22,8 @@ namespace rule {
 //   date   the text between the last ">" at or before the anchor and the first "<" after it;
 //   title  the visible text of the next "<a " up to its "</a>", tags dropped;
 //   link   the first quoted value from that "<a " on, byte for byte;
-//   resume five bytes past the link's closing quote.
+//   resume the position of the link's closing quote plus kResumeAfterLinkQuote (5): the
+//          next anchor search begins at the byte after it, the sixth byte after the quote.
 // Image, date and title are normalised with `clean_field`. Where a search
 // finds nothing: the image, the title or the link is empty, the date runs
 // to the page's first or last byte, and the resume position is the anchor

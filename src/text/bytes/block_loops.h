@@ -2,12 +2,14 @@
 #define BERICHTE_TEXT_BYTES_BLOCK_LOOPS_H_
 
 // The byte loops of the span memo (loops.h), written once over a vector
-// block (block.h), for ranges of any length: each looks at whole blocks
-// from the front and finishes with one block that overlaps the last, or
-// with the narrower `Narrow` block, or byte by byte, and reads no byte
-// outside the range it is given. Included only by the file of each path
-// over a vector block, after its block type; the loops have internal
-// linkage, so that one path's copy never stands in for another's.
+// block (block.h), for ranges of any length; neither reads a byte outside
+// the range it is given. Both look at whole blocks from the front; the
+// search finishes with one block that overlaps the last, or with the
+// narrower `Narrow` block, or byte by byte, while a run takes at most one
+// `Narrow` block more and leaves the rest to its caller. Included only by
+// the file of each path over a vector block, after its block type; the
+// loops have internal linkage, so that one path's copy never stands in for
+// another's.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +25,7 @@ namespace {
 template <class Block>
 constexpr bool kHasNarrow = !std::is_void_v<typename Block::Narrow>;
 
-// The loops look at whole blocks from the front; what is left of a range
+// The search looks at whole blocks from the front; what is left of a range
 // of at least a block is looked at in one more block that ends at its end
 // and so overlaps the last one, its places before `at` masked off. A range
 // shorter than a block goes to the narrower block, or byte by byte.

@@ -48,11 +48,17 @@ BytePath widest_path() {
   return widest;
 }
 
-BytePath chosen_path = widest_path();
+// The path in use, chosen when it is first asked for, so that a caller
+// during static initialisation, in whatever file, gets the widest path too:
+// there is no moment at which it reads as some path without being chosen.
+BytePath& chosen_path() {
+  static BytePath chosen = widest_path();
+  return chosen;
+}
 
 }  // namespace
 
-BytePath byte_path() { return chosen_path; }
+BytePath byte_path() { return chosen_path(); }
 
 bool byte_path_supported(BytePath path) {
   bool supported = false;
@@ -64,7 +70,7 @@ bool byte_path_supported(BytePath path) {
 
 bool use_byte_path(BytePath path) {
   if (!byte_path_supported(path)) return false;
-  chosen_path = path;
+  chosen_path() = path;
   return true;
 }
 

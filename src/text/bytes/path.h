@@ -143,8 +143,9 @@ decltype(auto) on_path(BytePath path, Code&& code) {
   return path_list::on_path_in(path, code, EveryPath{});
 }
 
-// The path in use: the widest this tree and processor run, chosen once,
-// unless a test chose another.
+// The path in use: the widest this tree and processor run, unless a test
+// chose another. Chosen on the first call, so a caller during static
+// initialisation gets it too.
 BytePath byte_path();
 
 // Whether this build and this processor can run `path`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 
 #include "text/bytes/loops.h"
@@ -13,9 +14,16 @@ namespace {
 // what is kept, not by what is read: a span of white space costs no memory.
 constexpr size_t kPieceBytes = 1 << 16;
 
-// A buffer larger than this is let go when a span starts afresh, so one
-// large field does not stay in memory for the rest of the page.
+// A buffer with more room than this is let go when a span starts afresh or
+// is forgotten, so one large field does not stay in memory for the rest of
+// the page; a smaller one keeps its room for the next span.
 constexpr size_t kKeptCapacity = 1 << 20;
+
+// How many bytes go through the rule one at a time after a run, before the
+// next run is asked for: a word of the portable path, whose run stops at
+// the start of the word that holds the first byte it does not keep, so
+// that these take that byte too.
+constexpr ptrdiff_t kBytesByRule = 8;
 
 // Feeds the bytes [at, to) through the rule of clean_rule.h, carrying its
 // state across calls. Writes the kept bytes to `out` when kWrite, which
@@ -44,8 +52,9 @@ size_t clean_bytes(BytePath path, const char* at, const char* const to, CleanSta
       at += run;
       state.after_space = at[-1] == ' ';
     }
-    // Byte by byte up to eight bytes on, or into a tag.
-    for (const char* const word_end = to - at >= 8 ? at + 8 : to; at < word_end;) {
+    // Then kBytesByRule bytes one at a time, or through a byte that enters a tag.
+    for (const char* const word_end = to - at >= kBytesByRule ? at + kBytesByRule : to;
+         at < word_end;) {
       const char byte = *at++;
       if (clean_byte<kDropTags>(state, byte)) {
         if (kWrite) out[kept] = byte;

@@ -28,10 +28,12 @@ struct CleanSpanMemo {
   size_t front = 0;  // where the last span began
   size_t end = 0;    // where the kept bytes end
   // The kept bytes, breaks deleted and space runs collapsed: the first
-  // `length` bytes of `buffer`, which grows with what is kept and is let
-  // go when a span starts afresh. What the bytes from
-  // `front` on give starts at `front_index`; `kept_end` is where the kept
-  // bytes end without their trailing spaces and NULs.
+  // `length` bytes of `buffer`, which grows with what is kept and keeps its
+  // room from one span to the next. Only room of more than 1 MiB
+  // (kKeptCapacity in clean_span.cpp) is let go, when a span starts afresh
+  // or the memo forgets its span. What the bytes from `front` on give
+  // starts at `front_index`; `kept_end` is where the kept bytes end without
+  // their trailing spaces and NULs.
   std::string buffer;
   size_t length = 0;
   size_t front_index = 0;
@@ -54,9 +56,10 @@ struct CleanSpanMemo {
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
                             size_t begin, size_t end, BytePath path);
 
-// Forgets the span the memo holds, and lets go of its buffer when that is
-// large, as when a span starts afresh: for a caller that cleans a field
-// some other way, so that the field before it does not stay in memory.
+// Forgets the span the memo holds, and lets go of its buffer where that has
+// more than 1 MiB of room, as a span that starts afresh does: for a caller
+// that cleans a field some other way, so that a large field before it does
+// not stay in memory.
 void forget_span(CleanSpanMemo& memo);
 
 #endif  // BERICHTE_TEXT_MEMO_CLEAN_SPAN_H_
