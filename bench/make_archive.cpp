@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     }
   }
   for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
-    const std::string path = dir + "/" + page_path(year);
+    const std::string path = dir + "/" + page_file_name(year);
     std::ofstream out(path, std::ios::binary);
     out << generate_page(year, entries, capitals, titles);
     if (!out) {

@@ -62,11 +62,11 @@ bool scans_as_the_rule(const std::string& page) {
 // argument (entries, or KiB), once the page of `checked`, small enough for
 // the rule to scan in a moment, is seen to be scanned as the rule scans it.
 template <typename MakePage>
-benchmark::internal::Benchmark* on_path(BytePath path, const std::string& name, bool write,
+benchmark::internal::Benchmark* on_path(PathId path, const std::string& name, bool write,
                                         MakePage make_page, int64_t checked) {
-  return benchmark::RegisterBenchmark((name + "/" + byte_path_name(path)).c_str(),
+  return benchmark::RegisterBenchmark((name + "/" + path_name(path)).c_str(),
                                       [=](benchmark::State& state) {
-                                        use_byte_path(path);
+                                        use_path(path);
                                         if (!scans_as_the_rule(make_page(checked))) {
                                           state.SkipWithError("the scan differs from the rule");
                                           return;
@@ -81,8 +81,8 @@ benchmark::internal::Benchmark* on_path(BytePath path, const std::string& name, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const BytePath path : kEveryBytePath) {
-    if (!byte_path_supported(path)) continue;
+  for (const PathId path : kEveryPathId) {
+    if (!path_runs_here(path)) continue;
     const auto lower = [](int64_t n) { return generate_page(2003, static_cast<int>(n), false); };
     const auto capitals = [](int64_t n) { return generate_page(2003, static_cast<int>(n), true); };
     constexpr int64_t kCheckedEntries = 300;

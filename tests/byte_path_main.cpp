@@ -17,10 +17,10 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (const char* const wanted = std::getenv("BERICHTE_BYTE_PATH"); wanted && *wanted) {
     bool known = false;
-    for (const BytePath path : kEveryBytePath) {
-      if (std::strcmp(wanted, byte_path_name(path)) != 0) continue;
+    for (const PathId path : kEveryPathId) {
+      if (std::strcmp(wanted, path_name(path)) != 0) continue;
       known = true;
-      if (!use_byte_path(path)) {
+      if (!use_path(path)) {
         std::printf("[  SKIPPED ] this build or processor has no %s path\n", wanted);
         return 0;
       }

@@ -44,7 +44,7 @@ template <class Found, class First, class... Rest>
 struct WidestOf<Found, First, Rest...>
     : WidestOf<std::conditional_t<First::kBuilt, First, Found>, Rest...> {};
 template <class... Paths>
-typename WidestOf<portable::Path, Paths...>::type widest_of(PathList<Paths...>);
+typename WidestOf<portable::Path, Paths...>::type widest_of(PathTypes<Paths...>);
 using Widest = decltype(widest_of(EveryPath{}));
 
 // What the processor says of itself, read from the processor's own answers
@@ -84,7 +84,7 @@ std::string features() {
 int main(int argc, char** argv) {
   const char* const what = argc > 1 ? argv[1] : "path";
   if (std::strcmp(what, "path") == 0) {
-    std::printf("%s\n", byte_path_name(byte_path()));
+    std::printf("%s\n", path_name(path_in_use()));
     return 0;
   }
   if (std::strcmp(what, "widest") == 0) {

@@ -35,7 +35,7 @@ int convert_archive() {
   // A report that lost a record is broken: the run stops at the first
   // failed write rather than hide it.
   for (int32_t year = kFirstYear; year <= kLastYear && report.error == 0; ++year) {
-    const std::string path = page_path(year);
+    const std::string path = page_file_name(year);
     read_page(path, page);
     if (page.status == PageFile::kFailed) {
       complain(kCannotRead, path, page.error);

@@ -22,8 +22,11 @@ inline constexpr int32_t kLastYear = 2013;
 // The file name of a yearly page, as in "akt2003.htm".
 inline std::string page_name(int32_t year) { return "akt" + number_text(year) + ".htm"; }
 
-// Where the page of a year is opened.
-inline std::string page_path(int32_t year) { return std::string(kSiteDirectory) + page_name(year); }
+// The name the page of a year is opened by: the site directory and the
+// page's file name.
+inline std::string page_file_name(int32_t year) {
+  return std::string(kSiteDirectory) + page_name(year);
+}
 
 // The report, written into the working directory.
 inline constexpr char kReportName[] = "berichte.txt";

@@ -60,7 +60,7 @@ std::string converted(const std::string& page, int32_t year) {
   const std::string& path = file.path;
   const PageBuffer bytes = page_buffer_of(page);
   ReportWriter report = open_report(path.c_str());
-  EXPECT_EQ(convert_page(bytes, year, report), byte_path());
+  EXPECT_EQ(convert_page(bytes, year, report), path_in_use());
   EXPECT_EQ(finish_report(report), 0);
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

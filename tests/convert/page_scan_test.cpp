@@ -136,11 +136,11 @@ TEST(PageScanTest, CarriedSearchesGiveTheEntriesOfFreshOnes) {
 // Each path gives the same entries, so only this tells that the scan runs
 // on the path chosen, and that each path's suite tests that path's scan.
 TEST(PageScanTest, RunsOnThePathInUse) {
-  const BytePath before = byte_path();
+  const PathId before = path_in_use();
   const PageBuffer page = page_buffer_of(kPage2003);
-  for (const BytePath path : kEveryBytePath) {
-    if (!use_byte_path(path)) continue;
-    SCOPED_TRACE(byte_path_name(path));
+  for (const PathId path : kEveryPathId) {
+    if (!use_path(path)) continue;
+    SCOPED_TRACE(path_name(path));
     PageScan scan = start_page_scan(page, 2003);
     ASSERT_NE(next_entry(scan), nullptr);
     EXPECT_EQ(scan.ran_on, path) << "an entry at a time";
@@ -148,7 +148,7 @@ TEST(PageScanTest, RunsOnThePathInUse) {
     EXPECT_EQ(convert_page(page, 2003, report), path) << "the whole page";
     EXPECT_EQ(finish_report(report), 0);
   }
-  ASSERT_TRUE(use_byte_path(before));
+  ASSERT_TRUE(use_path(before));
 }
 
 TEST(PageScanTest, EmptyPageHasNoEntries) { EXPECT_EQ(dates_on("", 2003), Dates{}); }

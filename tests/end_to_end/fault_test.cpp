@@ -54,7 +54,8 @@ Archive small_archive() {
 
 std::string lay_out(const Archive& archive) {
   const std::string work = make_temp_dir();
-  for (const auto& [year, page] : archive.pages) write_file(work + "/" + page_path(year), page);
+  for (const auto& [year, page] : archive.pages)
+    write_file(work + "/" + page_file_name(year), page);
   return work;
 }
 
@@ -164,7 +165,8 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
         // A page failed: only its year is missing.
         int failed_year = 0;
         for (int year = 2003; year <= 2013; ++year)
-          if (message == "berichte: cannot read " + page_path(year) + reason) failed_year = year;
+          if (message == "berichte: cannot read " + page_file_name(year) + reason)
+            failed_year = year;
         ASSERT_NE(failed_year, 0) << what << ": " << message;
         std::string expected;
         for (const auto& [year, part] : archive.reports)
@@ -185,7 +187,7 @@ TEST(FaultTest, PageThatIsNotMissingButCannotBeOpenedIsTold) {
                                preload({"BERICHTE_FAULT_FUNCTION=fopen", "BERICHTE_FAULT_CALL=2",
                                         "BERICHTE_FAULT_ERRNO=" + std::to_string(EACCES)}));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Permission denied\n");
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_file_name(2003) + ": Permission denied\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"), archive.reports.at(2007) + archive.reports.at(2013));
   remove_tree(work);
 }
@@ -205,7 +207,7 @@ TEST(FaultTest, PagesUpToTheLargestPositionAreReadAndLargerOnesRefused) {
   const Archive archive = small_archive();
   for (const auto& page : cases) {
     const std::string work = lay_out(archive);
-    const std::string huge = work + "/" + page_path(2005);
+    const std::string huge = work + "/" + page_file_name(2005);
     // Sparse: nothing but the entry at its end takes room on the disk.
     write_file(huge, "");
     ASSERT_EQ(truncate(huge.c_str(), page.size - static_cast<int64_t>(entry.size())), 0);
@@ -216,7 +218,8 @@ TEST(FaultTest, PagesUpToTheLargestPositionAreReadAndLargerOnesRefused) {
     const RunResult run = run_in(work, {kTool});
     const bool refused = *page.told != '\0';
     EXPECT_EQ(run.status, refused ? 1 : 0) << page.size;
-    EXPECT_EQ(run.err, refused ? "berichte: cannot read " + page_path(2005) + page.told + "\n" : "")
+    EXPECT_EQ(run.err,
+              refused ? "berichte: cannot read " + page_file_name(2005) + page.told + "\n" : "")
         << page.size;
     EXPECT_EQ(read_file(work + "/berichte.txt"), archive.reports.at(2003) + page.report +
                                                      archive.reports.at(2007) +
@@ -232,14 +235,14 @@ TEST(FaultTest, PageThatCannotBeGivenMemoryIsRefused) {
 #endif
   const Archive archive = small_archive();
   const std::string work = lay_out(archive);
-  const std::string large = work + "/" + page_path(2005);
+  const std::string large = work + "/" + page_file_name(2005);
   write_file(large, "");
   ASSERT_EQ(truncate(large.c_str(), int64_t{512} << 20), 0);
   // 256 MiB of address space: enough for the tool, not for the page.
   const RunResult run = run_in(work, {"sh", "-c", "ulimit -v 262144 && exec \"$0\"", kTool});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "berichte: cannot read " + page_path(2005) + ": not enough memory for the page\n");
+            "berichte: cannot read " + page_file_name(2005) + ": not enough memory for the page\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             archive.reports.at(2003) + archive.reports.at(2007) + archive.reports.at(2013));
   remove_tree(work);
@@ -255,16 +258,18 @@ TEST(FaultTest, FailedPageLetsGoOfItsStorage) {
   const long long tool_kib = least_address_space_kib({kTool}, preload({}));
   ASSERT_GT(tool_kib, 0);
   const std::string work = make_temp_dir();
-  write_sparse_file(work + "/" + page_path(2003), int64_t{192} << 20,
+  write_sparse_file(work + "/" + page_file_name(2003), int64_t{192} << 20,
                     "table<td>1.1.2003</td><a href=\"x\">t</a>");
   const std::string title(17 << 20, 'T');
-  write_file(work + "/" + page_path(2004), "table<td>2.2.2004</td><a href=\"y\">" + title + "</a>");
+  write_file(work + "/" + page_file_name(2004),
+             "table<td>2.2.2004</td><a href=\"y\">" + title + "</a>");
   // The first read is the page of 2003's.
   const RunResult run = run_in(work, within_address_space(tool_kib + (222 << 10), {kTool}),
                                preload({"BERICHTE_FAULT_FUNCTION=fread", "BERICHTE_FAULT_CALL=1",
                                         "BERICHTE_FAULT_ERRNO=" + std::to_string(EIO)}));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": " + std::strerror(EIO) + "\n");
+  EXPECT_EQ(run.err,
+            "berichte: cannot read " + page_file_name(2003) + ": " + std::strerror(EIO) + "\n");
   const std::string report = read_file(work + "/berichte.txt");
   EXPECT_EQ(report.size(), title.size() + 17);
   EXPECT_TRUE(report == "2.2.2004\r\n" + title + "\r\ny\r\n\r\n");

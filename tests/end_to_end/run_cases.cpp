@@ -53,7 +53,7 @@ std::string many_rows(int count) {
 
 std::string page_name(int year) { return "akt" + std::to_string(year) + ".htm"; }
 
-std::string page_path(int year) { return kSiteFolder + page_name(year); }
+std::string page_file_name(int year) { return kSiteFolder + page_name(year); }
 
 std::vector<RunCase> run_cases() {
   const auto rows2003 = numbered_rows(2003, 10000), rows2004 = numbered_rows(2004, 10000);
@@ -103,7 +103,7 @@ std::vector<RunCase> run_cases() {
           .page(2005, kPage2005)
           .folder_as_page(2004)
           .expect_report(kReport2003 + kReport2005)
-          .expect_failure(page_path(2004)),
+          .expect_failure(page_file_name(2004)),
       RunCase("ReportCannotBeCreated")
           .page(2003, kPage2003)
           .with(Before::kReportIsFolder)

@@ -17,7 +17,7 @@ inline const std::string kSiteFolder = "E:\\Downloads\\Pelmora\\htdocs\\";
 std::string page_name(int year);
 
 // The site path of a yearly page, as the tool opens it.
-std::string page_path(int year);
+std::string page_file_name(int year);
 
 enum class Before { kNoReport, kOldReport, kReportIsFolder, kReportOnFullDisk };
 

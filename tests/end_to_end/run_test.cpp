@@ -85,14 +85,14 @@ TEST(RunTest, UnreadablePageIsReported) {
   if (root) {
     ASSERT_EQ(chmod(work.c_str(), 0777), 0);
   }
-  const std::string page = work + "/" + page_path(2003);
+  const std::string page = work + "/" + page_file_name(2003);
   write_file(page, kPage2003);
   ASSERT_EQ(chmod(page.c_str(), 0), 0);
 
   const RunResult run = run_in(work, command);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Permission denied\n");
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_file_name(2003) + ": Permission denied\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"), "");
   remove_tree(work);
   if (root) remove_tree(tool_copy);
@@ -101,10 +101,10 @@ TEST(RunTest, UnreadablePageIsReported) {
 TEST(RunTest, FolderInPlaceOfAPageIsToldAsAFolder) {
   // ext4 tells a folder opened as a file an end far beyond 2 GiB.
   const std::string work = make_temp_dir();
-  ASSERT_EQ(mkdir((work + "/" + page_path(2003)).c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((work + "/" + page_file_name(2003)).c_str(), 0755), 0);
   const RunResult run = run_in(work, tool_command());
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot read " + page_path(2003) + ": Is a directory\n");
+  EXPECT_EQ(run.err, "berichte: cannot read " + page_file_name(2003) + ": Is a directory\n");
   remove_tree(work);
 }
 
@@ -124,15 +124,15 @@ TEST(RunTest, PageThatIsANamedPipeIsReadToItsEnd) {
     report += date + "\r\nBericht " + std::to_string(i) + "\r\nb.htm\r\n\r\n";
   }
   ASSERT_GT(page.size(), 256u << 10);
-  write_file(work + "/" + page_path(2003), "<table><td>3.3.2003</td><a href=\"a\">A</a>");
+  write_file(work + "/" + page_file_name(2003), "<table><td>3.3.2003</td><a href=\"a\">A</a>");
   write_file(work + "/pipe source", page);
-  ASSERT_EQ(mkfifo((work + "/" + page_path(2004)).c_str(), 0644), 0);
-  write_file(work + "/" + page_path(2005), "<table><td>5.5.2005</td>");
+  ASSERT_EQ(mkfifo((work + "/" + page_file_name(2004)).c_str(), 0644), 0);
+  write_file(work + "/" + page_file_name(2005), "<table><td>5.5.2005</td>");
   std::vector<std::string> command = {
       "sh", "-c",
       "timeout 20 sh -c 'cat \"pipe source\" > \"$PIPE\"' & exec timeout -k 10 60 \"$@\"", "sh"};
   for (const std::string& word : tool_command()) command.push_back(word);
-  const RunResult run = run_in(work, command, {"PIPE=" + page_path(2004)});
+  const RunResult run = run_in(work, command, {"PIPE=" + page_file_name(2004)});
   EXPECT_EQ(run.status, 0) << (run.status == 124 ? "the run did not end in time" : "");
   EXPECT_EQ(run.err, "");
   // Too long to print: its size tells how much of the pipe was read.
@@ -175,7 +175,7 @@ TEST(RunTest, MemoryStaysNearThePageWhateverItsFieldsSpan) {
   };
   for (const auto& shape : cases) {
     const std::string work = make_temp_dir();
-    write_file(work + "/" + page_path(2003), shape.page);
+    write_file(work + "/" + page_file_name(2003), shape.page);
     const std::string limit_kib = std::to_string((shape.page.size() >> 10) + (16 << 10));
     const RunResult run =
         run_in(work, {"sh", "-c", "ulimit -v " + limit_kib + " && exec \"$0\"", BERICHTE_EXE});
@@ -199,7 +199,7 @@ TEST(RunTest, LongFieldIsLetGoOfByTheNextEntry) {
   const std::string page = "table<td>" + date + ".2003</td><a href=\"x\">t</a>" +
                            "<td>1.1.2003</td><a href=\"y\">u</a><td>2.2.2003</td><a href=\"z\">" +
                            title + "</a>";
-  write_file(work + "/" + page_path(2003), page);
+  write_file(work + "/" + page_file_name(2003), page);
   const std::string limit_kib = std::to_string((page.size() >> 10) + (46 << 10));
   const RunResult run =
       run_in(work, {"sh", "-c", "ulimit -v " + limit_kib + " && exec \"$0\"", BERICHTE_EXE});
@@ -220,14 +220,14 @@ TEST(RunTest, PageWhoseFieldOutgrowsMemoryIsTold) {
   SKIP_UNDER_AN_EMULATOR();
   const std::string work = make_temp_dir();
   const std::string first = "table<td>01.01.2003</td><a href=\"a\">A</a>";
-  write_file(work + "/" + page_path(2003),
+  write_file(work + "/" + page_file_name(2003),
              first + "<td>" + std::string(16 << 20, 'x') + ".2003</td><a href=\"b\">B</a>");
-  write_file(work + "/" + page_path(2004), "table<td>02.02.2004</td><a href=\"c\">C</a>");
+  write_file(work + "/" + page_file_name(2004), "table<td>02.02.2004</td><a href=\"c\">C</a>");
   const RunResult run = run_in(
       work,
       {"sh", "-c", "ulimit -v " + std::to_string(24 << 10) + " && exec \"$0\"", BERICHTE_EXE});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot convert " + page_path(2003) +
+  EXPECT_EQ(run.err, "berichte: cannot convert " + page_file_name(2003) +
                          ": not enough memory for its entries\n");
   EXPECT_EQ(read_file(work + "/berichte.txt"),
             "01.01.2003\r\nA\r\na\r\n\r\n02.02.2004\r\nC\r\nc\r\n\r\n");
@@ -249,14 +249,14 @@ TEST(RunTest, EntryWhoseLastLongFieldOutgrowsMemoryLeavesNoLineOfItsRecord) {
   const std::string page = "table<td>01.01.2003</td><a href=\"a\">A</a><img src=\"" +
                            std::string(32 << 20, 'p') + "\"><td>02.02.2003</td><a href=\"b\">" +
                            std::string(3 << 20, 'T') + "</a>";
-  write_file(work + "/" + page_path(2003), page);
-  write_file(work + "/" + page_path(2004), "table<td>04.04.2004</td><a href=\"c\">C</a>");
+  write_file(work + "/" + page_file_name(2003), page);
+  write_file(work + "/" + page_file_name(2004), "table<td>04.04.2004</td><a href=\"c\">C</a>");
   // Room for the page, with its room to spare, and the title; not for the
   // picture source beside them.
   const long long limit = tool_kib() + (page.size() >> 10) * 33 / 32 + (24 << 10);
   const RunResult run = run_in(work, within_address_space(limit, {BERICHTE_EXE}));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "berichte: cannot convert " + page_path(2003) +
+  EXPECT_EQ(run.err, "berichte: cannot convert " + page_file_name(2003) +
                          ": not enough memory for its entries\n");
   const std::string report = read_file(work + "/berichte.txt");
   EXPECT_EQ(report.size(), 40u);
@@ -293,7 +293,7 @@ TEST(RunTest, PageStorageHoldsWhatAPageNeeds) {
     std::string report;
     for (const auto& [year, mib] : c.pages) {
       const std::string date = "1.1." + std::to_string(year);
-      write_sparse_file(work + "/" + page_path(year), mib << 20,
+      write_sparse_file(work + "/" + page_file_name(year), mib << 20,
                         "table<td>" + date + "</td><a href=\"x\">t</a>");
       report += date + "\r\nt\r\nx\r\n\r\n";
     }

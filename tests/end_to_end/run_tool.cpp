@@ -63,7 +63,7 @@ std::vector<std::string> within_address_space(long long kib,
 long long least_address_space_kib(const std::vector<std::string>& command,
                                   const std::vector<std::string>& env) {
   const std::string work = make_temp_dir();
-  write_file(work + "/" + page_path(2003), "<table><td>1.1.2003</td><a href=\"x\">t</a>");
+  write_file(work + "/" + page_file_name(2003), "<table><td>1.1.2003</td><a href=\"x\">t</a>");
   const std::string report = work + "/berichte.txt";
   const auto converts = [&](long long kib) {
     std::remove(report.c_str());

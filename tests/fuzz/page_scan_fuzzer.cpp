@@ -57,7 +57,7 @@ std::string converted(const PageBuffer& buffer, int32_t year) {
   report.file.reset(open_memstream(&bytes, &size));
   check(report.file != nullptr, "no stream in memory for the report");
   report.buffer.reset(new char[kReportBufferBytes]);
-  check(convert_page(buffer, year, report) == byte_path(), "the page ran on another path");
+  check(convert_page(buffer, year, report) == path_in_use(), "the page ran on another path");
   check(finish_report(report) == 0, "the report in memory failed");
   std::string written(bytes, size);
   std::free(bytes);
@@ -124,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view page(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string anchor = anchor_of(year);
   const std::vector<rule::ScannedEntry> rule_entries = rule::scan_page(std::string(page), year);
-  for (const BytePath path : kEveryBytePath) {
-    if (!use_byte_path(path)) continue;
+  for (const PathId path : kEveryPathId) {
+    if (!use_path(path)) continue;
     check_scan(page, year, anchor, rule_entries);
   }
   return 0;

@@ -14,7 +14,7 @@ TEST(BytePathTest, SuiteRunsOnThePathItAskedFor) {
   if (wanted == nullptr || *wanted == '\0') {
     GTEST_SKIP() << "BERICHTE_BYTE_PATH names no path: this run takes the widest";
   }
-  EXPECT_STREQ(byte_path_name(byte_path()), wanted);
+  EXPECT_STREQ(path_name(path_in_use()), wanted);
 }
 
 // The path asked for by an initialiser that runs before every ordinary one,
@@ -22,7 +22,7 @@ TEST(BytePathTest, SuiteRunsOnThePathItAskedFor) {
 // linker puts it: it must already be the widest, not what an unchosen path
 // reads as.
 struct AskedBeforeMain {
-  BytePath path = byte_path();
+  PathId path = path_in_use();
 };
 #if defined(__GNUC__)
 __attribute__((init_priority(101)))
@@ -30,43 +30,43 @@ __attribute__((init_priority(101)))
 const AskedBeforeMain path_before_main{};
 
 TEST(BytePathTest, PathAskedForBeforeMainIsTheWidest) {
-  BytePath widest = kPathOf<portable::Path>;
-  for (const BytePath path : kEveryBytePath) {
-    if (byte_path_supported(path)) widest = path;
+  PathId widest = kPathId<portable::Path>;
+  for (const PathId path : kEveryPathId) {
+    if (path_runs_here(path)) widest = path;
   }
-  EXPECT_STREQ(byte_path_name(path_before_main.path), byte_path_name(widest));
+  EXPECT_STREQ(path_name(path_before_main.path), path_name(widest));
 }
 
 TEST(BytePathTest, ChosenPathIsThePathInUse) {
-  const BytePath before = byte_path();
+  const PathId before = path_in_use();
   // The portable path serves every processor; a path this tree does not
   // build is never supported.
-  EXPECT_TRUE(byte_path_supported(kPathOf<portable::Path>));
+  EXPECT_TRUE(path_runs_here(kPathId<portable::Path>));
   for_each_path([](auto path) {
     using Path = decltype(path);
     if (!Path::kBuilt) {
-      EXPECT_FALSE(byte_path_supported(kPathOf<Path>)) << Path::kName;
+      EXPECT_FALSE(path_runs_here(kPathId<Path>)) << Path::kName;
     }
   });
-  for (const BytePath path : kEveryBytePath) {
-    SCOPED_TRACE(byte_path_name(path));
-    if (byte_path_supported(path)) {
-      EXPECT_TRUE(use_byte_path(path));
-      EXPECT_EQ(byte_path(), path);
+  for (const PathId path : kEveryPathId) {
+    SCOPED_TRACE(path_name(path));
+    if (path_runs_here(path)) {
+      EXPECT_TRUE(use_path(path));
+      EXPECT_EQ(path_in_use(), path);
     } else {
-      const BytePath in_use = byte_path();
-      EXPECT_FALSE(use_byte_path(path));
-      EXPECT_EQ(byte_path(), in_use);
+      const PathId in_use = path_in_use();
+      EXPECT_FALSE(use_path(path));
+      EXPECT_EQ(path_in_use(), in_use);
     }
   }
   // And back from the widest to the narrowest.
-  for (auto at = std::rbegin(kEveryBytePath); at != std::rend(kEveryBytePath); ++at) {
-    if (byte_path_supported(*at)) {
-      EXPECT_TRUE(use_byte_path(*at));
-      EXPECT_EQ(byte_path(), *at) << byte_path_name(*at);
+  for (auto at = std::rbegin(kEveryPathId); at != std::rend(kEveryPathId); ++at) {
+    if (path_runs_here(*at)) {
+      EXPECT_TRUE(use_path(*at));
+      EXPECT_EQ(path_in_use(), *at) << path_name(*at);
     }
   }
-  ASSERT_TRUE(use_byte_path(before));
+  ASSERT_TRUE(use_path(before));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(BytePathsTest, FirstByteAnswersAsThePlainLoopAtEveryPlaceOfABlock) {
       for (size_t begin = 0; begin <= text.size(); ++begin)
         for (size_t end = begin; end <= text.size(); ++end) {
           const char* const found =
-              first_byte(byte_path(), text.data() + begin, text.data() + end, wanted);
+              first_byte(path_in_use(), text.data() + begin, text.data() + end, wanted);
           ASSERT_EQ(found ? static_cast<size_t>(found - text.data()) : std::string_view::npos,
                     text.substr(0, end).find(wanted, begin))
               << testing::PrintToString(std::string(text)) << " in " << begin << " to " << end
@@ -83,7 +83,7 @@ TEST(BytePathsTest, CleaningAnswersAsTheRuleAtEveryPlaceOfABlock) {
           if (kind == SpanBytes::kOutsideTags && text[begin] != '<') continue;
           for (size_t end = begin; end <= length; ++end) {
             CleanSpanMemo memo;
-            ASSERT_EQ(clean_span(memo, kind, text, begin, end, byte_path()),
+            ASSERT_EQ(clean_span(memo, kind, text, begin, end, path_in_use()),
                       cleaned_by_rule(kind, text.substr(begin, end - begin)))
                 << shown << " in " << begin << " to " << end;
           }
@@ -99,7 +99,7 @@ TEST(BytePathsTest, CleaningAnswersAsTheRuleAtEveryPlaceOfABlock) {
 template <class Path>
 void expect_kept_run_stops_at_the_first_byte_not_kept(Path) {
   if constexpr (Path::kBuilt) {
-    if (!byte_path_supported(kPathOf<Path>)) return;
+    if (!path_runs_here(kPathId<Path>)) return;
     constexpr size_t kWidth = Path::kBytes;
     constexpr bool kWholeWords = std::is_same_v<Path, portable::Path>;
     std::mt19937 random(2006);

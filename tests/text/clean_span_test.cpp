@@ -44,7 +44,7 @@ TEST(CleanSpanTest, AnswersAsCleaningEachSpanAfresh) {
         if (tag == std::string::npos || tag >= end) continue;
         begin = tag;
       }
-      ASSERT_EQ(clean_span(memo, kind, text, begin, end, byte_path()),
+      ASSERT_EQ(clean_span(memo, kind, text, begin, end, path_in_use()),
                 expected_field(kind, text, begin, end))
           << "round " << round << ", span " << begin << " to " << end;
     }
@@ -64,7 +64,7 @@ TEST(CleanSpanTest, SpansOfManyPiecesAnswerAsTheRule) {
       end = std::min(text.size(), end + random() % (200u << 10));
       begin = text.find('<', std::min(end, begin + random() % (100u << 10)));
       if (begin == std::string::npos || begin > end) begin = end;
-      ASSERT_EQ(clean_span(memo, kind, text, begin, end, byte_path()),
+      ASSERT_EQ(clean_span(memo, kind, text, begin, end, path_in_use()),
                 cleaned_by_rule(kind, std::string_view(text).substr(begin, end - begin)))
           << "span " << begin << " to " << end;
     }
@@ -79,8 +79,8 @@ TEST(CleanSpanDeathTest, RefusesSpanOutsideTagsThatDoesNotBeginAtATag) {
 #else
   const std::string title = "<a >T</a>";
   CleanSpanMemo memo;
-  EXPECT_DEATH(clean_span(memo, SpanBytes::kOutsideTags, title, 1, 5, byte_path()), "");
-  EXPECT_DEATH(clean_span(memo, SpanBytes::kAll, title, 3, 20, byte_path()), "");
+  EXPECT_DEATH(clean_span(memo, SpanBytes::kOutsideTags, title, 1, 5, path_in_use()), "");
+  EXPECT_DEATH(clean_span(memo, SpanBytes::kAll, title, 3, 20, path_in_use()), "");
 #endif
 }
 

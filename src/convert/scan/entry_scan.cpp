@@ -5,7 +5,7 @@
 
 PageScan start_page_scan(const PageBuffer& buffer, int32_t year) {
   PageScan scan;
-  scan.page = scanned_page(buffer, year, byte_path());
+  scan.page = scanned_page(buffer, year, path_in_use());
   scan.state.search_from = on_path(
       scan.page.path, [&](auto path) { return PathScan<decltype(path)>::table_marker(scan.page); });
   scan.record.reset(new char[kRecordRoom]);
@@ -15,7 +15,7 @@ PageScan start_page_scan(const PageBuffer& buffer, int32_t year) {
 const EntryFields* next_entry(PageScan& scan) {
   const bool found = on_path(scan.page.path, [&](auto path) {
     using Path = decltype(path);
-    scan.ran_on = kPathOf<Path>;
+    scan.ran_on = kPathId<Path>;
     return PathScan<Path>::next_entry(scan.page, scan.state, scan.memos, scan.record.get(),
                                       scan.entry);
   });

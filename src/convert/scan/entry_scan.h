@@ -18,7 +18,7 @@ struct PageScan {
   ScannedPage page;
   // The path whose code last ran for this scan, so that a test can tell it
   // is the one chosen: each path gives the same entries.
-  BytePath ran_on = kPathOf<portable::Path>;
+  PathId ran_on = kPathId<portable::Path>;
   ScanState state;
   FieldMemos memos;
   EntryFields entry;  // the entry last found

@@ -4,8 +4,8 @@
 #include "convert/scan/scan_state.h"
 #include "convert/scan/scanned_page.h"
 
-BytePath convert_page(const PageBuffer& buffer, int32_t year, ReportWriter& report) {
-  const ScannedPage page = scanned_page(buffer, year, byte_path());
+PathId convert_page(const PageBuffer& buffer, int32_t year, ReportWriter& report) {
+  const ScannedPage page = scanned_page(buffer, year, path_in_use());
   FieldMemos memos;
   return on_path(page.path, [&](auto path) {
     return PathScan<decltype(path)>::convert_page(page, memos, report);

@@ -18,6 +18,6 @@
 // report's buffer. Answers the path whose code ran. Throws std::bad_alloc
 // where a long field needs more memory than there is; the records before it
 // stay in the report.
-BytePath convert_page(const PageBuffer& page, int32_t year, ReportWriter& report);
+PathId convert_page(const PageBuffer& page, int32_t year, ReportWriter& report);
 
 #endif  // BERICHTE_CONVERT_SCAN_PAGE_SCAN_H_

@@ -18,7 +18,7 @@ template <class Path>
 struct PathScan {
   // As convert_page does, with memos made by the caller, so that no path's
   // file builds or lets go of their storage; answers its own path.
-  static BytePath convert_page(const ScannedPage& page, FieldMemos& memos, ReportWriter& report);
+  static PathId convert_page(const ScannedPage& page, FieldMemos& memos, ReportWriter& report);
   // The entry of the next anchor, as next_entry takes it: its fields into
   // `entry`, its record into `record`, which has kRecordRoom bytes; false
   // once no anchor is left.

@@ -33,8 +33,8 @@
 // A path's file builds these, after its block type and BlockOf.
 
 template <class Path>
-BytePath PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
-                                      ReportWriter& report) {
+PathId PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
+                                    ReportWriter& report) {
   using Block = typename BlockOf<Path>::type;
   static_assert(kScanReach<Block> <= static_cast<int>(kPagePadding),
                 "the page's padding holds what the scan reads past either end");
@@ -45,7 +45,7 @@ BytePath PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos
   while (report.error == 0 && take_entry<Block>(page, state, memos, out, unused)) {
   }
   out.hand_back_written();
-  return kPathOf<Path>;
+  return kPathId<Path>;
 }
 
 template <class Path>

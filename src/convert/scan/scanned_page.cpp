@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-ScannedPage scanned_page(const PageBuffer& buffer, int32_t year, BytePath path) {
+ScannedPage scanned_page(const PageBuffer& buffer, int32_t year, PathId path) {
   ScannedPage page;
   const std::string_view text = buffer.text();
   page.bytes = text.data();

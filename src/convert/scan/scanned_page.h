@@ -15,10 +15,10 @@ struct ScannedPage {
   const char* bytes = nullptr;
   int64_t size = 0;
   char anchor[kAnchorBytes] = {};  // "." and the page's year, as in ".2003"
-  BytePath path = kPathOf<portable::Path>;
+  PathId path = kPathId<portable::Path>;
 };
 
 // The page of `year` in `buffer`, to be scanned on `path`.
-ScannedPage scanned_page(const PageBuffer& buffer, int32_t year, BytePath path);
+ScannedPage scanned_page(const PageBuffer& buffer, int32_t year, PathId path);
 
 #endif  // BERICHTE_CONVERT_SCAN_SCANNED_PAGE_H_

@@ -18,7 +18,7 @@ struct PathLoops {
 
 // The first `byte` in [begin, end), or null: memchr, quicker where the
 // byte is near.
-const char* first_byte(BytePath path, const char* begin, const char* end, char byte);
+const char* first_byte(PathId path, const char* begin, const char* end, char byte);
 
 // How many bytes from `at` on the cleaning rule (text/clean_rule.h) keeps as
 // they stand, outside any tag, when a space was kept last just if
@@ -28,7 +28,7 @@ const char* first_byte(BytePath path, const char* begin, const char* end, char b
 // portable path up to a word short of the first byte it does not keep.
 // Copies the bytes it answers to `out` unless that is null; `out` must have
 // room for all of [at, to).
-size_t kept_run(BytePath path, const char* at, const char* to, bool after_space, bool drop_tags,
+size_t kept_run(PathId path, const char* at, const char* to, bool after_space, bool drop_tags,
                 char* out);
 
 #endif  // BERICHTE_TEXT_BYTES_LOOPS_H_

@@ -40,10 +40,10 @@ bool runs_here(Path) {
   }
 }
 
-BytePath widest_path() {
-  BytePath widest = kPathOf<portable::Path>;
+PathId widest_path() {
+  PathId widest = kPathId<portable::Path>;
   for_each_path([&](auto path) {
-    if (runs_here(path)) widest = kPathOf<decltype(path)>;
+    if (runs_here(path)) widest = kPathId<decltype(path)>;
   });
   return widest;
 }
@@ -51,33 +51,33 @@ BytePath widest_path() {
 // The path in use, chosen when it is first asked for, so that a caller
 // during static initialisation, in whatever file, gets the widest path too:
 // there is no moment at which it reads as some path without being chosen.
-BytePath& chosen_path() {
-  static BytePath chosen = widest_path();
+PathId& chosen_path() {
+  static PathId chosen = widest_path();
   return chosen;
 }
 
 }  // namespace
 
-BytePath byte_path() { return chosen_path(); }
+PathId path_in_use() { return chosen_path(); }
 
-bool byte_path_supported(BytePath path) {
+bool path_runs_here(PathId path) {
   bool supported = false;
   for_each_path([&](auto each) {
-    if (kPathOf<decltype(each)> == path) supported = runs_here(each);
+    if (kPathId<decltype(each)> == path) supported = runs_here(each);
   });
   return supported;
 }
 
-bool use_byte_path(BytePath path) {
-  if (!byte_path_supported(path)) return false;
+bool use_path(PathId path) {
+  if (!path_runs_here(path)) return false;
   chosen_path() = path;
   return true;
 }
 
-const char* byte_path_name(BytePath path) {
+const char* path_name(PathId path) {
   const char* name = "?";
   for_each_path([&](auto each) {
-    if (kPathOf<decltype(each)> == path) name = decltype(each)::kName;
+    if (kPathId<decltype(each)> == path) name = decltype(each)::kName;
   });
   return name;
 }

@@ -63,75 +63,76 @@ struct Path : PathFacts<32, BERICHTE_BUILDS_AVX2> {
 };
 }  // namespace avx2
 
+// A list of path types.
 template <class... Paths>
-struct PathList {};
+struct PathTypes {};
 
 // Every path, narrowest first.
-using EveryPath = PathList<portable::Path, sse2::Path, neon::Path, avx2::Path>;
+using EveryPath = PathTypes<portable::Path, sse2::Path, neon::Path, avx2::Path>;
 
 // Which block type a path is built over: said by the path's own file, the
 // only one that sees the block type.
 template <class Path>
 struct BlockOf;
 
-namespace path_list {
+namespace path_types {
 
 template <class Path, class First, class... Rest>
-constexpr int index_of(PathList<First, Rest...>) {
+constexpr int index_of(PathTypes<First, Rest...>) {
   if constexpr (std::is_same_v<Path, First>) {
     return 0;
   } else {
-    return 1 + index_of<Path>(PathList<Rest...>{});
+    return 1 + index_of<Path>(PathTypes<Rest...>{});
   }
 }
 
 template <class... Paths>
-constexpr size_t count_of(PathList<Paths...>) {
+constexpr size_t count_of(PathTypes<Paths...>) {
   return sizeof...(Paths);
 }
 
-}  // namespace path_list
+}  // namespace path_types
 
-// A path, by its place in EveryPath.
-enum class BytePath : int {};
+// A path as a value: its place in EveryPath.
+enum class PathId : int {};
 
 template <class Path>
-inline constexpr BytePath kPathOf = BytePath{path_list::index_of<Path>(EveryPath{})};
+inline constexpr PathId kPathId = PathId{path_types::index_of<Path>(EveryPath{})};
 
 // Every path of the list, whether this tree and processor have it or not:
 // the tests, the fuzzer and the benchmark run each one that is supported.
-inline constexpr auto kEveryBytePath = [] {
-  std::array<BytePath, path_list::count_of(EveryPath{})> every{};
-  for (size_t i = 0; i < every.size(); ++i) every[i] = BytePath{static_cast<int>(i)};
+inline constexpr auto kEveryPathId = [] {
+  std::array<PathId, path_types::count_of(EveryPath{})> every{};
+  for (size_t i = 0; i < every.size(); ++i) every[i] = PathId{static_cast<int>(i)};
   return every;
 }();
 
-namespace path_list {
+namespace path_types {
 
 template <class Code, class... Paths>
-void for_each_in(Code& code, PathList<Paths...>) {
+void for_each_in(Code& code, PathTypes<Paths...>) {
   (code(Paths{}), ...);
 }
 
 template <class Code>
-decltype(auto) on_path_in(BytePath, Code& code, PathList<>) {
+decltype(auto) on_path_in(PathId, Code& code, PathTypes<>) {
   return code(portable::Path{});
 }
 
 template <class Code, class First, class... Rest>
-decltype(auto) on_path_in(BytePath path, Code& code, PathList<First, Rest...>) {
+decltype(auto) on_path_in(PathId path, Code& code, PathTypes<First, Rest...>) {
   if constexpr (First::kBuilt && !std::is_same_v<First, portable::Path>) {
-    if (path == kPathOf<First>) return code(First{});
+    if (path == kPathId<First>) return code(First{});
   }
-  return on_path_in(path, code, PathList<Rest...>{});
+  return on_path_in(path, code, PathTypes<Rest...>{});
 }
 
-}  // namespace path_list
+}  // namespace path_types
 
 // Calls `code(Path{})` for each path of the list in turn, narrowest first.
 template <class Code>
 void for_each_path(Code&& code) {
-  path_list::for_each_in(code, EveryPath{});
+  path_types::for_each_in(code, EveryPath{});
 }
 
 // Calls `code(Path{})` for the path `path` names, and answers what it
@@ -139,24 +140,24 @@ void for_each_path(Code&& code) {
 // the list. A path this tree does not build is never called; the portable
 // path stands for it.
 template <class Code>
-decltype(auto) on_path(BytePath path, Code&& code) {
-  return path_list::on_path_in(path, code, EveryPath{});
+decltype(auto) on_path(PathId path, Code&& code) {
+  return path_types::on_path_in(path, code, EveryPath{});
 }
 
 // The path in use: the widest this tree and processor run, unless a test
 // chose another. Chosen on the first call, so a caller during static
 // initialisation gets it too.
-BytePath byte_path();
+PathId path_in_use();
 
 // Whether this build and this processor can run `path`.
-bool byte_path_supported(BytePath path);
+bool path_runs_here(PathId path);
 
 // Runs every later search and normalisation on `path`, so that tests and
 // benchmarks reach each one; answers false, and changes nothing, where it
 // is not supported.
-bool use_byte_path(BytePath path);
+bool use_path(PathId path);
 
 // The path's name, as in the list: "portable", "sse2" and so on.
-const char* byte_path_name(BytePath path);
+const char* path_name(PathId path);
 
 #endif  // BERICHTE_TEXT_BYTES_PATH_H_

@@ -33,7 +33,7 @@ constexpr ptrdiff_t kBytesByRule = 8;
 // a run that kept_run answers is kept as it stands, the state after it set
 // by its last byte.
 template <bool kDropTags, bool kWrite>
-size_t clean_bytes(BytePath path, const char* at, const char* const to, CleanState& carried,
+size_t clean_bytes(PathId path, const char* at, const char* const to, CleanState& carried,
                    char* out) {
   CleanState state = carried;  // a local, so it stays in registers
   size_t kept = 0;
@@ -68,7 +68,7 @@ size_t clean_bytes(BytePath path, const char* at, const char* const to, CleanSta
   return kept;
 }
 
-size_t clean_bytes(BytePath path, SpanBytes kind, std::string_view bytes, CleanState& state,
+size_t clean_bytes(PathId path, SpanBytes kind, std::string_view bytes, CleanState& state,
                    char* out) {
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
@@ -87,7 +87,7 @@ void start_over(CleanSpanMemo& memo, size_t begin) {
 }
 
 void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t end,
-               BytePath path) {
+               PathId path) {
   const size_t old_length = memo.length;
   while (memo.end < end) {
     const std::string_view piece = text.substr(memo.end, std::min(end - memo.end, kPieceBytes));
@@ -108,7 +108,7 @@ void extend_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_
 }
 
 void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text, size_t begin,
-                      BytePath path) {
+                      PathId path) {
   if (begin == memo.front) return;
   memo.front_index += clean_bytes(path, kind, text.substr(memo.front, begin - memo.front),
                                   memo.front_state, nullptr);
@@ -129,7 +129,7 @@ void advance_front_to(CleanSpanMemo& memo, SpanBytes kind, std::string_view text
 }  // namespace
 
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
-                            size_t begin, size_t end, BytePath path) {
+                            size_t begin, size_t end, PathId path) {
   assert(begin <= end && end <= text.size());
   assert(kind != SpanBytes::kOutsideTags || begin == end || text[begin] == '<');
 #ifndef NDEBUG

@@ -54,7 +54,7 @@ struct CleanSpanMemo {
 // kind; with kOutsideTags, a non-empty span begins at a '<'; `path` runs
 // here.
 std::string_view clean_span(CleanSpanMemo& memo, SpanBytes kind, std::string_view text,
-                            size_t begin, size_t end, BytePath path);
+                            size_t begin, size_t end, PathId path);
 
 // Forgets the span the memo holds, and lets go of its buffer where that has
 // more than 1 MiB of room, as a span that starts afresh does: for a caller
