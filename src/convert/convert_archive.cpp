@@ -35,10 +35,10 @@ int convert_archive() {
   // A report that lost a record is broken: the run stops at the first
   // failed write rather than hide it.
   for (int32_t year = kFirstYear; year <= kLastYear && report.error == 0; ++year) {
-    const std::string path = page_file_name(year);
-    read_page(path, page);
+    const std::string file_name = page_file_name(year);
+    read_page(file_name, page);
     if (page.status == PageFile::kFailed) {
-      complain(kCannotRead, path, page.error);
+      complain(kCannotRead, file_name, page.error);
       all_pages_read = false;
       continue;
     }
@@ -47,7 +47,7 @@ int convert_archive() {
     try {
       convert_page(page.buffer, year, report);
     } catch (const std::bad_alloc&) {
-      complain(kCannotConvert, path, kNoMemoryForEntries);
+      complain(kCannotConvert, file_name, kNoMemoryForEntries);
       all_pages_read = false;
     }
   }

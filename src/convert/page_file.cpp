@@ -54,11 +54,11 @@ std::string read_into(std::FILE* file, int64_t size, PageBuffer& buffer) {
 
 }  // namespace
 
-void read_page(const std::string& path, PageFile& page) {
+void read_page(const std::string& file_name, PageFile& page) {
   page.buffer.size = 0;
   page.error.clear();
   errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = std::fopen(file_name.c_str(), "rb");
   if (file == nullptr) {
     const int reason = errno;
     page.status = reason == ENOENT || reason == ENOTDIR ? PageFile::kMissing : PageFile::kFailed;

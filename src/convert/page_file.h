@@ -22,10 +22,10 @@ struct PageFile {
   std::string_view text() const { return buffer.text(); }
 };
 
-// Reads the page at `path` as raw bytes into `page`, reusing its storage:
+// Reads the page named `file_name` as raw bytes into `page`, reusing its storage:
 // as many bytes as the file holds when it is opened, fewer where it ends
 // sooner, or to its end where its size cannot be told. Pages of 2 GiB or
 // more fail, since positions on a page are 32-bit.
-void read_page(const std::string& path, PageFile& page);
+void read_page(const std::string& file_name, PageFile& page);
 
 #endif  // BERICHTE_CONVERT_PAGE_FILE_H_

@@ -54,10 +54,10 @@ void hand_back(ReportWriter& report, const char* at) {
 
 void append_bytes(ReportWriter& report, std::string_view bytes) { put(report, bytes); }
 
-ReportWriter open_report(const char* path) {
+ReportWriter open_report(const char* file_name) {
   ReportWriter report;
   errno = 0;
-  report.file.reset(std::fopen(path, "wb"));
+  report.file.reset(std::fopen(file_name, "wb"));
   if (report.file == nullptr) {
     report.error = errno != 0 ? errno : EIO;
     return report;

@@ -13,7 +13,7 @@
 // from where it lies.
 constexpr size_t kReportBufferBytes = 1 << 18;
 
-// Closes a report that is dropped without finish_report, on a path that
+// Closes a report that is dropped without finish_report, on a way out that
 // left early. The close's error has nowhere to go there, and that is fine:
 // only finish_report answers for what reached the file.
 struct CloseUnfinishedReport {
@@ -32,9 +32,9 @@ struct ReportWriter {
   int error = 0;  // errno of the first failure, 0 while there is none
 };
 
-// Creates the report at `path`, or empties it, in binary mode. When that
+// Creates the report named `file_name`, or empties it, in binary mode. When that
 // fails, `error` says why and nothing is ever written.
-ReportWriter open_report(const char* path);
+ReportWriter open_report(const char* file_name);
 
 // Adds the four lines of an entry's record, date, title, link and image,
 // each ending in carriage return and line feed whatever the host. Fields go
