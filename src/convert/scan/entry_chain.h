@@ -160,8 +160,8 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
 
   // Without both quotes of the link, resuming after them could go back to or
   // before this anchor and repeat it forever; resuming at the anchor keeps
-  // every later entry. Otherwise the resume position, five bytes past the
-  // quote, is the place where the next search begins.
+  // every later entry. Otherwise the next search begins at the sixth byte
+  // after the quote, the byte after the rule's resume position (site.h).
   return places.link_close == kNothing ? places.anchor + 1
                                        : places.link_close + 1 + kResumeAfterLinkQuote;
 }
