@@ -12,7 +12,9 @@
 inline constexpr int64_t kDirectFieldBytes = 256;
 
 // Room for a record of four such fields, their line ends, and the whole
-// blocks that copy the last run of bytes past its end.
+// blocks that copy the last run of bytes past its end: the last field
+// begins at most 3 * 258 bytes in, its last run at most 255 bytes further,
+// and that run's two blocks of 32 bytes end 3 bytes short of the room.
 inline constexpr size_t kRecordRoom = 4 * (kDirectFieldBytes + kLineEnd.size()) + 64;
 
 #endif  // BERICHTE_CONVERT_SCAN_RECORD_SIZES_H_
