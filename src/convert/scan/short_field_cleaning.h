@@ -85,7 +85,7 @@ BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t 
 
 // Copies the runs of `keep`, places of the bytes at `at`, to `out`, a
 // block at a time, and answers where they end; kBlocks is how many blocks
-// the places span. A run that `keep` ends with must end below its top bit.
+// the places span. A run may end at the top bit, in a stretch of 64 places.
 template <class Block, int kBlocks>
 BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
   for (uint64_t rest = keep; rest != 0;) {
@@ -150,10 +150,8 @@ BERICHTE_INLINE char* clean_stretch(const char* at, int length, char* out, uint6
 //   places of tag_places, which starts outside a tag;
 // - of the bytes left, the spaces that kept_places keeps. Starting without
 //   a mark drops the spaces at the front, which is the front trim;
-// - the kept bytes go out a run at a time, or the whole block at once;
+// - the kept bytes go out a run at a time, or the whole stretch at once;
 // - the back trim drops trailing spaces and NULs from what went out.
-// A field of more than one block and less than two is one stretch of
-// places, the masks of both its blocks side by side.
 template <class Block, bool kDropTags>
 BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* const out) {
   constexpr int W = Block::kBytes;
