@@ -281,26 +281,44 @@ TEST(PageScanRuleTest, BytesBelowTheSpaceBesideWhiteSpaceInShortFields) {
   }
 }
 
-// A date or a picture source longer than one block and shorter than two is
-// cleaned as one stretch of both blocks' places: spaces kept or dropped
-// across the blocks' edge, breaks, a NUL, a top-bit twin of the space and
-// NULs and spaces at the back, at every length from just over a word to
-// just under two of the widest blocks; the last date runs on to the page's
-// end. The sanitizers see a shift by the stretch's width of 64 places.
-TEST(PageScanRuleTest, DatesAndPictureSourcesOfOneToTwoBlocks) {
+// Short fields are cleaned in stretches of two blocks, a field of one to
+// two blocks as one stretch, the masks of both blocks side by side; what a
+// stretch ends with (a kept byte before a space, an open tag) goes on into
+// the next. Dates and picture sources of every length from just over a word
+// to the bound of a short field: spaces kept or dropped across the blocks'
+// and the stretches' edges, breaks, a NUL, a top-bit twin of the space and
+// NULs and spaces at the back, a space behind breaks that end a stretch;
+// the last date runs on to the page's end.
+// Titles of every length up to the bound with tags across those edges, one
+// of them long enough to hold a whole stretch of the widest block. The
+// sanitizers see a shift by the stretch's width of 64 places.
+TEST(PageScanRuleTest, ShortFieldsOfEveryLengthInStretchesOfTwoBlocks) {
   using namespace std::string_literals;
-  const std::string fills[] = {"a  \r\n b\t", " \0x\xA0  \n"s, "xxxxxxx ", "yy\0 \0"s};
-  for (size_t length = 9; length < 64; ++length) {
+  const std::string fills[] = {"a  \r\n b\t", " \0x\xA0  \n"s, "xxxxxxx ", "yy\0 \0"s, "ab\r\n "};
+  const std::string title_fills[] = {"a <b>c</b>  d\r\n ",
+                                     "x <i title=\"" + std::string(150, 'v') + "\"> y  z <"};
+  const auto repeated = [](const std::string& fill, size_t length) {
+    std::string field;
+    while (field.size() < length) field += fill;
+    field.resize(length);
+    return field;
+  };
+  for (size_t length = 9; length <= kDirectFieldBytes; ++length) {
     for (const std::string& fill : fills) {
-      std::string field;
-      while (field.size() < length) field += fill;
-      field.resize(length);
+      const std::string field = repeated(fill, length);
       std::string date = field;
       date.replace(length / 2 - 2, 5, ".2003");
       const std::string page = "<table><tr><td><img src=\"" + field + "\"></td><td>" + date +
                                "</td><td><a href=\"l\">T</a></td></tr><td>" + date;
       expect_same_scan(std::to_string(length) + " bytes of " + testing::PrintToString(fill), page,
                        2003);
+    }
+    for (const std::string& fill : title_fills) {
+      const std::string page = "<table><td>1.1.2003</td><a href=\"l\">" + repeated(fill, length) +
+                               "</a><td>2.2.2003</td><a >" + repeated(fill, length) + "</a>";
+      expect_same_scan(
+          "a title of " + std::to_string(length) + " bytes of " + testing::PrintToString(fill),
+          page, 2003);
     }
   }
 }

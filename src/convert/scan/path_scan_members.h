@@ -2,8 +2,8 @@
 #define BERICHTE_CONVERT_SCAN_PATH_SCAN_MEMBERS_H_
 
 // The page scan on one path: PathScan's members, built over the path's
-// block type from the pieces of this folder. Each path's file includes it
-// after its block type and BlockOf, and builds PathScan for its path alone;
+// block type from the pieces of this folder. Each path's file includes it,
+// says BlockOf for its path, and builds PathScan for that path alone;
 // everything the pieces define has internal linkage, as the rule of
 // linkage in text/bytes/block.h asks.
 //

@@ -3,10 +3,10 @@
 
 // The searches of the entry chain, written once over a path's block type
 // (text/bytes/block.h): forward, carried on from one entry to the next,
-// and back. Included by a path's file only, after its block type; internal
-// linkage, as the rule of linkage in text/bytes/block.h asks. Blocks reach
-// past either end of the page into its padding (convert/page_buffer.h),
-// where nothing is ever found.
+// and back. Included by a path's file only; internal linkage, as the rule
+// of linkage in text/bytes/block.h asks. Blocks reach past either end of
+// the page into its padding (convert/page_buffer.h), where nothing is ever
+// found.
 
 #include <cassert>
 #include <cstdint>

@@ -84,11 +84,12 @@ BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t 
 }
 
 // Copies the runs of `keep`, places of the bytes at `at`, to `out`, each
-// as the kBlocks blocks from its first byte, and answers where they end.
-// Where the places span two blocks, a vector block's run is stored as both
-// whether it is longer than one or not, which costs less than the test;
-// words store the second only where the run needs it. The record's room
-// holds the second block of the last run (record_sizes.h).
+// as the kBlocks blocks from its first byte, and answers where they end; a
+// run may end at the top bit, in a stretch of 64 places. Where the places
+// span two blocks, a vector block's run is stored as both whether it is
+// longer than one or not, which costs less than the test; words store the
+// second only where the run needs it. The record's room holds the second
+// block of the last run (record_sizes.h).
 template <class Block, int kBlocks>
 BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
   constexpr bool kBothAlways = Block::kBytes >= 16;
@@ -154,10 +155,8 @@ BERICHTE_INLINE char* clean_stretch(const char* at, int length, char* out, uint6
 //   places of tag_places, which starts outside a tag;
 // - of the bytes left, the spaces that kept_places keeps. Starting without
 //   a mark drops the spaces at the front, which is the front trim;
-// - the kept bytes go out a run at a time, or the whole block at once;
+// - the kept bytes go out a run at a time, or the whole stretch at once;
 // - the back trim drops trailing spaces and NULs from what went out.
-// A field of more than one block and less than two is one stretch of
-// places, the masks of both its blocks side by side.
 template <class Block, bool kDropTags>
 BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* const out) {
   constexpr int W = Block::kBytes;

@@ -75,14 +75,16 @@
 //   static (bit_index.h, the trims of clean_rule.h);
 // - all else it calls stands out of line, compiled for every processor:
 //   the writer's room (report_writer.cpp) and the span memo
-//   (clean_long_field in page_scan.cpp, forget_span); and it builds or lets
-//   go of nothing with storage of its own, so the memos and the record's
-//   room come from its caller.
+//   (clean_long_field in page_scan.cpp, forget_span), as does what it
+//   reads, such as AVX2's table of constant bytes (x86/byte_splats.cpp);
+//   and it builds or lets go of nothing with storage of its own, so the
+//   memos and the record's room come from its caller.
 // scripts/check-paths.sh holds the built tool to it: every function that
 // holds a VEX-encoded instruction must be one of the AVX2 path's own.
 
 // How far the page scan loads blocks past a page's last byte (and before
-// its first): its searches that may lie far look two blocks at a time. The
+// its first): its searches that may lie far look two blocks at a time from
+// a place inside the page (four only while they lie within it). The
 // scan checks it against the page's padding (convert/page_buffer.h) for
 // every block type it is built over.
 template <class Block>
