@@ -19,13 +19,12 @@ namespace {
 // than the dot alone; it also notes in `image_tag` the last "<img" it
 // passes before the anchor (its '<' with its 'g' three bytes on), so that
 // the backward search for the picture rarely has anything to do. Most
-// blocks hold neither: a block of 32 bytes passes them by one test of both
-// pairs, and a narrower one looks at the digit only where it holds a dot,
-// which costs it less.
+// blocks hold neither: a block whose type says so (kSweepBothPairs) passes
+// them by one test of both pairs, and the others look at the digit only
+// where they hold a dot.
 template <class Block>
 BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, int64_t& image_tag) {
   constexpr int W = Block::kBytes, kDigitAt = kAnchorBytes - 1, kTagLast = kImageTag.size() - 1;
-  constexpr bool kBothAtOnce = W == 32;
   // Where the dot and its digit matched exactly, the anchor's last byte
   // need not be compared again.
   constexpr size_t kAnchorLeft = Block::kExact ? kAnchorBytes - 1 : kAnchorBytes;
@@ -37,7 +36,7 @@ BERICHTE_INLINE int64_t sweep_to_anchor(const ScannedPage& page, int64_t from, i
   for (int64_t at = from; at < page.size; at += W) {
     const typename Block::Vector bytes = Block::load(bytes_of_page + at);
     typename Block::Mask found;
-    if constexpr (kBothAtOnce) {
+    if constexpr (Block::kSweepBothPairs) {
       const typename Block::Vector digit_bytes = Block::load(bytes_of_page + at + kDigitAt);
       if (Block::find_either_pair(bytes, dots, digit_bytes, digits, bytes, opens,
                                   Block::load(bytes_of_page + at + kTagLast), gs) == 0)

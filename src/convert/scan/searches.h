@@ -99,10 +99,9 @@ BERICHTE_INLINE int64_t first_of_far(const char* page, int64_t size, int64_t fro
       first_match<Block>(page, from, pairs_at<Block>(page + from, first, second), pattern);
   if (near != kNothing) return near;
   for (int64_t at = from + W; at < size; at += 2 * W) {
-    // Where four vector blocks lie within the page, one test passes them
-    // all when they hold none of the pattern's pairs, as on most of a page.
-    // (Words gain nothing by it.)
-    if constexpr (Block::kExact) {
+    // Where four blocks lie within the page, one test passes them all when
+    // they hold none of the pattern's pairs, as on most of a page.
+    if constexpr (Block::kFarFourAtOnce) {
       for (; at + 4 * W <= size; at += 4 * W) {
         const char* const four = page + at;
         if ((Block::find_either_pair(Block::load(four), first, Block::load(four + 1), second,

@@ -86,13 +86,12 @@ BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t 
 // Copies the runs of `keep`, places of the bytes at `at`, to `out`, each
 // as the kBlocks blocks from its first byte, and answers where they end; a
 // run may end at the top bit, in a stretch of 64 places. Where the places
-// span two blocks, a vector block's run is stored as both whether it is
-// longer than one or not, which costs less than the test; words store the
-// second only where the run needs it. The record's room holds the second
-// block of the last run (record_sizes.h).
+// span two blocks, a run is stored as both whether it is longer than one or
+// not where the block type says that costs less than the test
+// (kRunsAsTwoBlocks); the record's room holds the second block of the last
+// run (record_sizes.h).
 template <class Block, int kBlocks>
 BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
-  constexpr bool kBothAlways = Block::kBytes >= 16;
   for (uint64_t rest = keep; rest != 0;) {
     // Adding the lowest bit of a run of ones clears the run and sets the
     // bit above it.
@@ -100,7 +99,7 @@ BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
     const uint64_t past = rest + (rest & (~rest + 1));
     const int length = (past == 0 ? 64 : lowest_bit_of(past)) - first;
     Block::store(out, Block::load(at + first));
-    if (kBlocks > 1 && (kBothAlways || length > Block::kBytes))
+    if (kBlocks > 1 && (Block::kRunsAsTwoBlocks || length > Block::kBytes))
       Block::store(out + Block::kBytes, Block::load(at + first + Block::kBytes));
     out += length;
     rest &= past;

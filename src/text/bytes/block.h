@@ -31,9 +31,6 @@
 //   find_pair        find of two blocks at once, `bytes` and `later` (the
 //                    bytes some places on), as one Mask of the places where
 //                    both match; exact where kExact is, as find
-//   find_either_pair  the places of either of two pairs, each as find_pair
-//                    takes it, as one Mask: (a, a_wanted, a_later,
-//                    a_later_wanted, b, b_wanted, b_later, b_later_wanted)
 //   first, last      the place of a mask's lowest and highest flag
 //   without_first    the mask without its lowest flag
 //   before(k)        a mask of the places below k, for k below kBytes
@@ -45,16 +42,30 @@
 //   white            exactly the places of line feeds, carriage returns,
 //                    tabs and spaces, as bits gives them
 //
-// And two choices of the cleaning of short fields, by what pays on the
-// block (convert/scan/short_field_cleaning.h):
-//   kBreaksFromWhite       whether a block's breaks and tabs come from
-//                          white, where it costs about one comparison;
-//                          where not, the block gives any_below_space,
-//                          whether a byte of it is below a space, and the
-//                          breaks come from three finds where one is
-//   kTagPlacesAtMarksOnly  whether tag places are worked out only in a
-//                          block that holds a '<' or '>' or begins inside a
-//                          tag, where the test costs less than the places
+// And the scan's choices, each by what pays on the block:
+//   kBreaksFromWhite       whether the cleaning of a short field takes a
+//                          block's breaks and tabs from white, where it
+//                          costs about one comparison; where not, the block
+//                          gives any_below_space, whether a byte of it is
+//                          below a space, and the breaks come from three
+//                          finds where one is (short_field_cleaning.h)
+//   kTagPlacesAtMarksOnly  whether that cleaning works out tag places only
+//                          in a block that holds a '<' or '>' or begins
+//                          inside a tag, where the test costs less than the
+//                          places
+//   kRunsAsTwoBlocks       whether a kept run of a stretch of two blocks is
+//                          copied as both blocks without testing its length
+//   kSweepBothPairs        whether the anchor sweep passes a block by one
+//                          test of the anchor's dot with its digit and the
+//                          picture tag's pair, where the digit's second load
+//                          costs less than the dots it rules out
+//                          (anchor_sweep.h)
+//   kFarFourAtOnce         whether a far search passes four blocks by one
+//                          test (searches.h)
+// Where either of the last two is true, the block gives find_either_pair:
+// the places of either of two pairs, each as find_pair takes it, as one
+// Mask: (a, a_wanted, a_later, a_later_wanted, b, b_wanted, b_later,
+// b_later_wanted).
 //
 // A block type for the byte loops of block_loops.h (all but the portable
 // path's, which has loops of its own) also gives below_space, exactly the
@@ -122,11 +133,13 @@ constexpr bool operations_hold() {
                 "find(Vector, Vector) gives a Mask");
   static_assert(std::is_same_v<decltype(Block::find_pair(*vector, *vector, *vector, *vector)), M>,
                 "find_pair(Vector, Vector, Vector, Vector) gives a Mask");
-  static_assert(
-      std::is_same_v<decltype(Block::find_either_pair(*vector, *vector, *vector, *vector, *vector,
-                                                      *vector, *vector, *vector)),
-                     M>,
-      "find_either_pair(Vector x 8) gives a Mask");
+  if constexpr (Block::kSweepBothPairs || Block::kFarFourAtOnce) {
+    static_assert(
+        std::is_same_v<decltype(Block::find_either_pair(*vector, *vector, *vector, *vector, *vector,
+                                                        *vector, *vector, *vector)),
+                       M>,
+        "find_either_pair(Vector x 8) gives a Mask, for the sweep or far searches");
+  }
   static_assert(std::is_same_v<decltype(Block::first(M{})), int>, "first(Mask) gives a place");
   static_assert(std::is_same_v<decltype(Block::last(M{})), int>, "last(Mask) gives a place");
   static_assert(std::is_same_v<decltype(Block::without_first(M{})), M>,
@@ -165,6 +178,12 @@ constexpr bool block_contract_holds() {
                 "kBreaksFromWhite is a bool");
   static_assert(std::is_same_v<decltype(Block::kTagPlacesAtMarksOnly), const bool>,
                 "kTagPlacesAtMarksOnly is a bool");
+  static_assert(std::is_same_v<decltype(Block::kRunsAsTwoBlocks), const bool>,
+                "kRunsAsTwoBlocks is a bool");
+  static_assert(std::is_same_v<decltype(Block::kSweepBothPairs), const bool>,
+                "kSweepBothPairs is a bool");
+  static_assert(std::is_same_v<decltype(Block::kFarFourAtOnce), const bool>,
+                "kFarFourAtOnce is a bool");
   static_assert(
       Block::kBytes >= 8 && Block::kBytes <= 32 && (Block::kBytes & (Block::kBytes - 1)) == 0,
       "a block holds 8, 16 or 32 bytes");

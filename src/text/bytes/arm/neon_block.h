@@ -26,9 +26,13 @@ struct Block : PlaceMask<uint64_t, 4> {  // bit 4k + 3 for place k
   using Narrow = void;
   static constexpr bool kExact = true;
   // White space is one lookup and a comparison here: the breaks come from
-  // it, and a block without a tag's mark is passed by one test.
+  // it, and a block without a tag's mark is passed by one test. The sweep's
+  // second load costs more than the dots it rules out.
   static constexpr bool kBreaksFromWhite = true;
   static constexpr bool kTagPlacesAtMarksOnly = true;
+  static constexpr bool kRunsAsTwoBlocks = true;
+  static constexpr bool kSweepBothPairs = false;
+  static constexpr bool kFarFourAtOnce = true;
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) { return vld1q_u8(reinterpret_cast<const uint8_t*>(at)); }

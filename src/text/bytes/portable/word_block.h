@@ -24,6 +24,10 @@ struct Block : PlaceMask<uint64_t, 8> {  // 0x80 in each flagged byte
   // the space; tag places cost less than the test for them.
   static constexpr bool kBreaksFromWhite = false;
   static constexpr bool kTagPlacesAtMarksOnly = false;
+  // Words gain nothing by the tests of several pairs or blocks at once.
+  static constexpr bool kRunsAsTwoBlocks = false;
+  static constexpr bool kSweepBothPairs = false;
+  static constexpr bool kFarFourAtOnce = false;
   static constexpr int kBytes = 8;
 
   // The first byte in the lowest, so that a flag's place is a byte's place
@@ -34,11 +38,6 @@ struct Block : PlaceMask<uint64_t, 8> {  // 0x80 in each flagged byte
   static Mask find(Vector bytes, Vector wanted) { return zero_bytes_or_more(bytes ^ wanted); }
   static Mask find_pair(Vector bytes, Vector wanted, Vector later, Vector later_wanted) {
     return find(bytes, wanted) & find(later, later_wanted);
-  }
-  static Mask find_either_pair(Vector a, Vector a_wanted, Vector a_later, Vector a_later_wanted,
-                               Vector b, Vector b_wanted, Vector b_later, Vector b_later_wanted) {
-    return find_pair(a, a_wanted, a_later, a_later_wanted) |
-           find_pair(b, b_wanted, b_later, b_later_wanted);
   }
   static uint64_t bits(Vector bytes, Vector wanted) { return gathered(zero_bytes(bytes ^ wanted)); }
   // The eight exact flags of a word, 0x80 in a byte, as bits 0 to 7: the

@@ -29,6 +29,9 @@ struct Block : PlaceMask<uint32_t, 1> {
   // without a tag's mark is passed by one test.
   static constexpr bool kBreaksFromWhite = true;
   static constexpr bool kTagPlacesAtMarksOnly = true;
+  static constexpr bool kRunsAsTwoBlocks = true;
+  static constexpr bool kSweepBothPairs = true;
+  static constexpr bool kFarFourAtOnce = true;
   static constexpr int kBytes = 32;
 
   static Vector load(const char* at) {

@@ -20,9 +20,13 @@ struct Block : PlaceMask<uint32_t, 1> {
   using Narrow = void;
   static constexpr bool kExact = true;
   // White space is four comparisons here, and most blocks hold no byte
-  // below the space; tag places cost less than the test for them.
+  // below the space; tag places cost less than the test for them, and the
+  // sweep's second load more than the dots it rules out.
   static constexpr bool kBreaksFromWhite = false;
   static constexpr bool kTagPlacesAtMarksOnly = false;
+  static constexpr bool kRunsAsTwoBlocks = true;
+  static constexpr bool kSweepBothPairs = false;
+  static constexpr bool kFarFourAtOnce = true;
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) {
