@@ -32,7 +32,7 @@ fail() {
 
 declare -A widest=([s390x]=portable [aarch64]=neon)
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(s390x aarch64)
+[ ${#targets[@]} -gt 0 ] || mapfile -t targets < <(printf '%s\n' "${!widest[@]}" | sort)
 for target in "${targets[@]}"; do
   if [ -z "${widest[$target]:-}" ]; then
     echo "check-cross: no such target: $target (known: ${!widest[*]})" >&2

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "convert/report_entry.h"
-#include "convert/scan/path_scan.h"
+#include "convert/scan/long_field.h"
 #include "convert/scan/record_sizes.h"
 #include "convert/scan/scan_state.h"
 #include "convert/scan/short_field_cleaning.h"

@@ -2,14 +2,12 @@
 #define BERICHTE_CONVERT_SCAN_PATH_SCAN_H_
 
 #include <cstdint>
-#include <string_view>
 
 #include "convert/report_entry.h"
 #include "convert/report_writer.h"
 #include "convert/scan/scan_state.h"
 #include "convert/scan/scanned_page.h"
 #include "text/bytes/path.h"
-#include "text/memo/clean_span.h"
 
 // The page scan on one path: each path's file builds it from
 // path_scan_members.h, and page_scan.cpp and entry_scan.cpp call it on the
@@ -28,11 +26,5 @@ struct PathScan {
   // first "table" on the page, or its first byte where it holds none.
   static int64_t table_marker(const ScannedPage& page);
 };
-
-// The normalised bytes [begin, end) of the page, through `memo`, on the
-// page's path: the way of a field too long to take straight from the page.
-// Out of line, so that no path's file compiles the memo's code for itself.
-std::string_view clean_long_field(CleanSpanMemo& memo, SpanBytes kind, const ScannedPage& page,
-                                  int64_t begin, int64_t end);
 
 #endif  // BERICHTE_CONVERT_SCAN_PATH_SCAN_H_

@@ -86,8 +86,8 @@
 //   static (bit_index.h, the trims of clean_rule.h);
 // - all else it calls stands out of line, compiled for every processor:
 //   the writer's room (report_writer.cpp) and the span memo
-//   (clean_long_field in page_scan.cpp, forget_span), as does what it
-//   reads, such as AVX2's table of constant bytes (x86/byte_splats.cpp);
+//   (convert/scan/long_field.cpp, forget_span), as does what it reads,
+//   such as AVX2's table of constant bytes (x86/byte_splats.cpp);
 //   and it builds or lets go of nothing with storage of its own, so the
 //   memos and the record's room come from its caller.
 // scripts/check-paths.sh holds the built tool to it: every function that
