@@ -73,12 +73,8 @@ BERICHTE_INLINE std::string_view put_cleaned(const ScannedPage& page, Out& out, 
 template <class Block, class Out>
 BERICHTE_INLINE std::string_view put_bytes(const ScannedPage& page, Out& out, int64_t begin,
                                            int64_t end) {
-  if (end - begin > kDirectFieldBytes) {
-    const std::string_view field = out.write_long_field(
-        std::string_view(page.bytes + begin, static_cast<size_t>(end - begin)));
-    end_line(out);
-    return field;
-  }
+  if (end - begin > kDirectFieldBytes)
+    return put_long(out, std::string_view(page.bytes + begin, static_cast<size_t>(end - begin)));
   // Most links fill a block or two.
   char* const start = out.at;
   constexpr int W = Block::kBytes;
