@@ -148,8 +148,9 @@ BERICHTE_INLINE char* clean_stretch(const char* at, int length, char* out, uint6
 }
 
 // Normalises the page's bytes [begin, end) into `out`, which has room for
-// them and a block more, and answers how many it kept; the same bytes as
-// the rule of text/clean_rule.h and the trim give, a block at a time:
+// them and two blocks more (the stores of a stretch's last run), and
+// answers how many it kept; the same bytes as the rule of
+// text/clean_rule.h and the trim give, a stretch at a time:
 // - deleted: line feeds, carriage returns, tabs and, with kDropTags, the
 //   places of tag_places, which starts outside a tag;
 // - of the bytes left, the spaces that kept_places keeps. Starting without
