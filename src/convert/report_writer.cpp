@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "convert/write_bytes.h"
@@ -11,7 +12,7 @@ namespace {
 
 void write_out(ReportWriter& report, std::string_view bytes) {
   if (report.error != 0 || bytes.empty()) return;
-  report.error = write_bytes(report.file.get(), bytes);
+  report.error = write_bytes(report.file->stream, bytes);
 }
 
 void copy_in(ReportWriter& report, std::string_view bytes) {
@@ -56,15 +57,13 @@ void append_bytes(ReportWriter& report, std::string_view bytes) { put(report, by
 
 ReportWriter open_report(const char* file_name) {
   ReportWriter report;
-  errno = 0;
-  report.file.reset(std::fopen(file_name, "wb"));
-  if (report.file == nullptr) {
-    report.error = errno != 0 ? errno : EIO;
-    return report;
-  }
+  auto file = std::make_unique<ReportFile>();
+  report.error = open_report_file(file_name, *file);
+  if (report.error != 0) return report;
+  report.file.reset(file.release());
   // The writer does its own buffering: the file's own would copy every
   // byte once more.
-  std::setvbuf(report.file.get(), nullptr, _IONBF, 0);
+  std::setvbuf(report.file->stream, nullptr, _IONBF, 0);
   report.buffer.reset(new char[kReportBufferBytes]);
   return report;
 }
@@ -94,8 +93,7 @@ void append_entry(ReportWriter& report, const EntryFields& entry) {
 int finish_report(ReportWriter& report) {
   if (report.file == nullptr) return report.error;
   write_waiting(report);
-  errno = 0;
-  if (std::fclose(report.file.release()) != 0 && report.error == 0)
-    report.error = errno != 0 ? errno : EIO;
+  if (report.error == 0) report.error = put_report_in_place(*report.file);
+  report.file.reset();  // abandons what was not put in place
   return report.error;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "convert/report/report_file.h"
 #include "convert/report_entry.h"
 
 // Records are small: they are gathered and written in pieces of this size,
@@ -13,27 +14,30 @@
 // from where it lies.
 constexpr size_t kReportBufferBytes = 1 << 18;
 
-// Closes a report that is dropped without finish_report, on a way out that
-// left early. The close's error has nowhere to go there, and that is fine:
-// only finish_report answers for what reached the file.
-struct CloseUnfinishedReport {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// Abandons a report that is dropped without finish_report, on a way out
+// that left early: the earlier report stays.
+struct AbandonUnfinishedReport {
+  void operator()(ReportFile* file) const {
+    abandon_report_file(*file);
+    delete file;
+  }
 };
 
 // The report while it is written: the open file, the records not yet
 // written and the first failure. Once a write has failed nothing more is
 // written, since a report that lost a record is broken anyway. It moves but
-// is never copied: the file is closed once, by finish_report or else when
-// the writer goes.
+// is never copied: the file is put in place once, by finish_report, or else
+// abandoned when the writer goes.
 struct ReportWriter {
-  std::unique_ptr<std::FILE, CloseUnfinishedReport> file;
+  std::unique_ptr<ReportFile, AbandonUnfinishedReport> file;
   std::unique_ptr<char[]> buffer;  // kReportBufferBytes, of which `used` wait to be written
   size_t used = 0;
   int error = 0;  // errno of the first failure, 0 while there is none
 };
 
-// Creates the report named `file_name`, or empties it, in binary mode. When that
-// fails, `error` says why and nothing is ever written.
+// Opens the report named `file_name` (report_file.h says where its bytes
+// go until it is whole). When that fails, `error` says why, nothing is ever
+// written and the earlier report stays.
 ReportWriter open_report(const char* file_name);
 
 // Adds the four lines of an entry's record, date, title, link and image,
@@ -67,8 +71,9 @@ void hand_back(ReportWriter& report, const char* at);
 // Adds `bytes` as they stand: a field too long for the room.
 void append_bytes(ReportWriter& report, std::string_view bytes);
 
-// Writes what is left and closes the report; answers the errno of the first
-// failure, or 0 when every record reached the file.
+// Writes what is left and puts the report in place; answers the errno of
+// the first failure, or 0 when every record reached the report. After a
+// failure the earlier report is as it was.
 int finish_report(ReportWriter& report);
 
 #endif  // BERICHTE_CONVERT_REPORT_WRITER_H_

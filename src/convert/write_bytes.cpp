@@ -11,6 +11,8 @@
 #endif
 #include <io.h>
 #include <windows.h>
+
+#include "convert/windows_errno.h"
 #endif
 
 #ifndef _WIN32
@@ -22,37 +24,6 @@ int write_bytes(std::FILE* file, std::string_view bytes) {
 }
 
 #else
-
-namespace {
-
-// The errno whose text names the system's error of a failed write. The C
-// runtimes' own tables give "Invalid argument" for a handle's full disk and
-// a file too large, and Microsoft's "Permission denied" for a write fault
-// or a drive that is not ready; what no row names is a fault of the device.
-int errno_for(DWORD error) {
-  switch (error) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ENOSPC;
-    case ERROR_FILE_TOO_LARGE:
-      return EFBIG;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_SHARING_VIOLATION:
-      return EACCES;
-    case ERROR_WRITE_PROTECT:
-      return EROFS;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-    case ERROR_NOT_ENOUGH_QUOTA:
-    case ERROR_NO_SYSTEM_RESOURCES:
-      return ENOMEM;
-    default:
-      return EIO;
-  }
-}
-
-}  // namespace
 
 int write_bytes(std::FILE* file, std::string_view bytes) {
   // Not through fwrite: a write that fills the disk comes back short but

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,11 +53,21 @@ Archive small_archive() {
   return archive;
 }
 
+// What an earlier run left: a report the failed runs must keep byte for byte.
+const std::string kEarlierReport = "1.1.2002\r\nVoriges Jahr\r\nalt.htm\r\n\r\n";
+
 std::string lay_out(const Archive& archive) {
   const std::string work = make_temp_dir();
   for (const auto& [year, page] : archive.pages)
     write_file(work + "/" + page_file_name(year), page);
+  write_file(work + "/berichte.txt", kEarlierReport);
   return work;
+}
+
+std::set<std::string> pages_and_report(const Archive& archive) {
+  std::set<std::string> names = {"berichte.txt"};
+  for (const auto& [year, page] : archive.pages) names.insert(page_file_name(year));
+  return names;
 }
 
 std::vector<std::string> preload(const std::vector<std::string>& settings) {
@@ -95,12 +106,15 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
   for (const auto& [year, report] : archive.reports) whole += report;
 
   const std::map<std::string, int> counts = count_calls(archive);
-  ASSERT_EQ(counts.size(), 6u);
-  EXPECT_EQ(counts.at("fopen"), 12) << "the report and the eleven pages";
+  ASSERT_EQ(counts.size(), 8u);
+  EXPECT_EQ(counts.at("fopen"), 12) << "the run's report file and the eleven pages";
   EXPECT_GE(counts.at("fwrite"), 2) << "the middle year needs several writes";
-  EXPECT_EQ(counts.at("fstat"), 3) << "the size of each of the three pages, once";
+  EXPECT_EQ(counts.at("fstat"), 4)
+      << "the run's report file, claimed, then the size of each of the three pages, once";
   EXPECT_EQ(counts.at("setvbuf"), 4) << "the report and the three pages, unbuffered";
   EXPECT_EQ(counts.at("fclose"), 4) << "the three pages, then the report";
+  EXPECT_EQ(counts.at("fsync"), 1) << "the report, on the disk before it is put in place";
+  EXPECT_EQ(counts.at("rename"), 1) << "the report put in place";
 
   int failure_points = 0;
   for (const auto& [function, calls] : counts) {
@@ -114,27 +128,29 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
                                      preload({"BERICHTE_FAULT_FUNCTION=" + function,
                                               "BERICHTE_FAULT_CALL=" + std::to_string(call),
                                               "BERICHTE_FAULT_ERRNO=" + std::to_string(error)}));
-        const std::string report_path = work + "/berichte.txt";
-        struct stat info;
-        const bool report_exists = stat(report_path.c_str(), &info) == 0;
-        const std::string report = read_file(report_path);
+        const std::string report = read_file(work + "/berichte.txt");
+        // Whatever failed, the run leaves no file of its own behind.
+        EXPECT_EQ(names_in(work), pages_and_report(archive)) << what;
         remove_tree(work);
 
         EXPECT_EQ(run.out, "") << what;
         // A page whose size cannot be told is read to its end all the same,
-        // and one whose stream keeps a buffer, through it.
-        if (function == "fstat" || function == "setvbuf") {
+        // and one whose stream keeps a buffer, through it. The first fstat
+        // is the report's.
+        if ((function == "fstat" && call > 1) || function == "setvbuf") {
           EXPECT_EQ(run.status, 0) << what;
         }
-        // The report is closed last: a failed close there may have lost
-        // what the file system had not yet written, even where every write
-        // went through, and is told.
-        if (function == "fclose" && call == calls) {
+        // The report is closed, on the disk, then put in place last: a
+        // failure there may have lost what the file system had not yet
+        // written, even where every write went through, and is told.
+        const bool putting_in_place =
+            (function == "fclose" && call == calls) || function == "fsync" || function == "rename";
+        if (putting_in_place) {
           EXPECT_EQ(run.status, 1) << what;
           EXPECT_EQ(run.err, "berichte: cannot write berichte.txt: " +
                                  std::string(std::strerror(error)) + "\n")
               << what;
-          EXPECT_EQ(report, whole) << what;
+          EXPECT_EQ(report, kEarlierReport) << what;
           continue;
         }
         if (run.status == 0) {
@@ -154,12 +170,8 @@ TEST(FaultTest, EveryFailedFileCallIsToldAndCostsOnlyWhatItMust) {
             << what << ": " << message;
 
         if (message.find("berichte.txt") != std::string::npos) {
-          // The report failed: what reached it is where the run stopped.
-          if (message.find("cannot create") != std::string::npos) {
-            EXPECT_FALSE(report_exists) << what;
-          } else {
-            EXPECT_EQ(whole.compare(0, report.size(), report), 0) << what << ": not a prefix";
-          }
+          // The report failed: the earlier one stays as it was.
+          EXPECT_EQ(report, kEarlierReport) << what;
           continue;
         }
         // A page failed: only its year is missing.

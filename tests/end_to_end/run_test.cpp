@@ -49,20 +49,6 @@ TEST_P(RunTest, ReportAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, RunTest, testing::ValuesIn(run_cases()), case_name);
 
-// How to run a command as the unprivileged user nobody (65534), or empty
-// where neither setpriv nor runuser can.
-std::vector<std::string> as_nobody() {
-  const std::vector<std::vector<std::string>> ways = {
-      {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"},
-      {"runuser", "-u", "nobody", "--"}};
-  for (const std::vector<std::string>& way : ways) {
-    std::vector<std::string> probe = way;
-    probe.push_back("true");
-    if (run_in("/", probe).status == 0) return way;
-  }
-  return {};
-}
-
 // Root reads every file, so as root the tool runs as nobody: a copy of it
 // that nobody may run, in a working directory that nobody may write.
 TEST(RunTest, UnreadablePageIsReported) {

@@ -1,10 +1,12 @@
 #include "end_to_end/run_tool.h"
 
+#include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -29,6 +31,17 @@ std::string make_temp_dir() {
 }
 
 void remove_tree(const std::string& path) { std::system(("rm -rf " + quoted(path)).c_str()); }
+
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(dir))
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        names.insert(entry->d_name);
+    closedir(dir);
+  }
+  return names;
+}
 
 void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -94,4 +107,16 @@ RunResult run_in(const std::string& dir, const std::vector<std::string>& command
   result.err = read_file(capture + "/err");
   remove_tree(capture);
   return result;
+}
+
+std::vector<std::string> as_nobody() {
+  const std::vector<std::vector<std::string>> ways = {
+      {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"},
+      {"runuser", "-u", "nobody", "--"}};
+  for (const std::vector<std::string>& way : ways) {
+    std::vector<std::string> probe = way;
+    probe.push_back("true");
+    if (run_in("/", probe).status == 0) return way;
+  }
+  return {};
 }

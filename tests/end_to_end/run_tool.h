@@ -1,12 +1,16 @@
 #ifndef BERICHTE_TESTS_END_TO_END_RUN_TOOL_H_
 #define BERICHTE_TESTS_END_TO_END_RUN_TOOL_H_
 
+#include <set>
 #include <string>
 #include <vector>
 
 // A fresh, empty folder under the system's temporary folder.
 std::string make_temp_dir();
 void remove_tree(const std::string& path);
+
+// The names of what `folder` holds, without "." and "..".
+std::set<std::string> names_in(const std::string& folder);
 
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
@@ -39,5 +43,9 @@ std::vector<std::string> within_address_space(long long kib,
 // not convert that page even in 1 GiB.
 long long least_address_space_kib(const std::vector<std::string>& command,
                                   const std::vector<std::string>& env = {});
+
+// How to run a command as the unprivileged user nobody (65534), or empty
+// where neither setpriv nor runuser can.
+std::vector<std::string> as_nobody();
 
 #endif  // BERICHTE_TESTS_END_TO_END_RUN_TOOL_H_

@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "bench/archive.h"
 #include "end_to_end/run_cases.h"
 #include "end_to_end/run_tool.h"
 #include "end_to_end/wine.h"
@@ -71,8 +73,9 @@ class SmallDrive {
 
 // The report on a drive that is full before the run, or that fills in the
 // middle of a write: the message names the full disk either way, where the
-// C runtime alone named a stale error after the write that came back short.
-TEST(WindowsFullDriveTest, MessageNamesTheFullDisk) {
+// C runtime alone named a stale error after the write that came back short,
+// and the earlier report stays as it was, with no file of the run beside it.
+TEST(WindowsFullDriveTest, MessageNamesTheFullDiskAndTheEarlierReportStays) {
   if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
   if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
   ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
@@ -83,6 +86,7 @@ TEST(WindowsFullDriveTest, MessageNamesTheFullDisk) {
     records += "1.1.2003\r\nTitel\r\nl.htm\r\n\r\n";
   }
   ASSERT_GT(records.size(), SmallDrive::kBytes);  // and goes out in one write
+  const std::string earlier = "1.1.2002\r\nVoriges Jahr\r\nalt.htm\r\n\r\n";
   const struct {
     const char* name;
     bool full_before;
@@ -102,26 +106,62 @@ TEST(WindowsFullDriveTest, MessageNamesTheFullDisk) {
         GTEST_SKIP() << "cannot mount a tmpfs of 16 KiB as the working directory's drive ("
                      << small.failure() << "): that takes root";
       }
-      if (c.full_before) write_file(work + "/filler", std::string(SmallDrive::kBytes, 'f'));
+      write_file(work + "/berichte.txt", earlier);
+      // The rest of the drive, past the page of memory the earlier report takes.
+      if (c.full_before) write_file(work + "/filler", std::string(SmallDrive::kBytes - 4096, 'f'));
 
       const RunResult run = run_in(work, {kWine, kWindowsExe}, wine_env());
       EXPECT_EQ(run.status, 1) << c.name;
       EXPECT_EQ(run.out, "") << c.name;
       EXPECT_EQ(run.err, "berichte: cannot write berichte.txt: No space left on device\r\n")
           << c.name;
-      // What fit stays: the records' first bytes.
-      const std::string report = read_file(work + "/berichte.txt");
-      if (c.full_before) {
-        EXPECT_EQ(report, "") << c.name;
-      } else {
-        EXPECT_GT(report.size(), 0u) << c.name;
-        EXPECT_LT(report.size(), records.size()) << c.name;
-        EXPECT_EQ(report, records.substr(0, report.size())) << c.name;
-      }
+      EXPECT_EQ(read_file(work + "/berichte.txt"), earlier) << c.name;
+      std::set<std::string> expected = {"berichte.txt"};
+      if (c.full_before) expected.insert("filler");
+      EXPECT_EQ(names_in(work), expected) << c.name;
     }
     remove_tree(work);
     remove_tree(drive);
   }
+}
+
+// Ctrl-C while the run writes its report, at a few moments: the earlier
+// report stays whole, or the new one is in its place whole, and no file of
+// the run is left. Wine hands a SIGINT to the program as Ctrl-C.
+TEST(WindowsInterruptTest, CtrlCLeavesOneWholeReportAndNothingElse) {
+  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
+  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
+  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
+
+  const std::string drive = make_temp_dir();
+  const std::string site = drive + "/Downloads/Pelmora/htdocs/";
+  ASSERT_EQ(std::system(("mkdir -p '" + site + "'").c_str()), 0);
+  for (int year = 2003; year <= 2013; ++year)
+    write_file(site + page_name(year), generate_page(year, 20000, false));
+  ASSERT_NO_FATAL_FAILURE(point_drive_e_at(drive));
+  const std::string work = make_temp_dir();
+  ASSERT_EQ(run_in(work, {kWine, kWindowsExe}, wine_env()).status, 0);
+  const std::string whole = read_file(work + "/berichte.txt");
+  const std::string earlier = "1.1.2002\r\nVoriges Jahr\r\nalt.htm\r\n\r\n";
+
+  // Waits, a while at most, until the run's file is there, then a moment more.
+  const std::string interrupt =
+      "\"$0\" \"$1\" & run=$!; tries=0; "
+      "until ls -A | grep -q '[.]tmp$' || [ $tries -gt 4000 ]; do tries=$((tries+1)); "
+      "sleep 0.005; done; sleep \"$2\"; kill -INT $run; wait $run";
+  int kept = 0;
+  for (const char* moment : {"0", "0.02", "0.05", "0.1"}) {
+    write_file(work + "/berichte.txt", earlier);
+    run_in(work, {"sh", "-c", interrupt, kWine, kWindowsExe, moment}, wine_env());
+    const std::string report = read_file(work + "/berichte.txt");
+    if (report == earlier) ++kept;
+    EXPECT_TRUE(report == earlier || report == whole)
+        << moment << " s on: a report of " << report.size() << " bytes";
+    EXPECT_EQ(names_in(work), std::set<std::string>{"berichte.txt"}) << moment << " s on";
+  }
+  EXPECT_GT(kept, 0) << "no Ctrl-C came while the run wrote";
+  remove_tree(work);
+  remove_tree(drive);
 }
 
 }  // namespace

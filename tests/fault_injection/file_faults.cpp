@@ -1,7 +1,8 @@
 // Makes one call of the tool's file functions fail, for the tests of its
 // failure paths; loaded into the built tool with LD_PRELOAD, never part of
 // the product. Set in the environment:
-//   BERICHTE_FAULT_FUNCTION  fopen, fread, fwrite, fclose, setvbuf or fstat
+//   BERICHTE_FAULT_FUNCTION  fopen, fread, fwrite, fclose, setvbuf, fstat, fsync
+//                            or rename
 //   BERICHTE_FAULT_CALL      which call of it fails, counting from 1
 //   BERICHTE_FAULT_ERRNO     the error number it fails with
 //   BERICHTE_FAULT_COUNTS    a file that gets, at exit, one line "NAME COUNT"
@@ -10,10 +11,12 @@
 // asked for and answer that short count, with the stream's error flag set
 // (as ferror tells); fclose closes the stream and answers EOF; setvbuf
 // answers non-zero; fstat answers -1 and fills in nothing, and counts its
-// 64-bit name with it, as the C library may give either.
+// 64-bit name with it, as the C library may give either; fsync and rename
+// answer -1 and do nothing.
 
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -24,8 +27,9 @@
 
 namespace {
 
-enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFstat, kFunctions };
-const char* const kNames[kFunctions] = {"fopen", "fread", "fwrite", "fclose", "setvbuf", "fstat"};
+enum Function { kFopen, kFread, kFwrite, kFclose, kSetvbuf, kFstat, kFsync, kRename, kFunctions };
+const char* const kNames[kFunctions] = {"fopen",   "fread", "fwrite", "fclose",
+                                        "setvbuf", "fstat", "fsync",  "rename"};
 
 std::atomic<long> calls[kFunctions];
 std::FILE* failed_stream = nullptr;  // the stream whose read or write failed
@@ -137,6 +141,16 @@ int fstat(int descriptor, struct stat* info) {
 int fstat64(int descriptor, struct stat64* info) {
   static auto real = next_function<int (*)(int, struct stat64*)>("fstat64");
   return call_or_fail(real, kFstat, descriptor, info);
+}
+
+int fsync(int descriptor) {
+  static auto real = next_function<int (*)(int)>("fsync");
+  return call_or_fail(real, kFsync, descriptor);
+}
+
+int rename(const char* from, const char* to) {
+  static auto real = next_function<int (*)(const char*, const char*)>("rename");
+  return call_or_fail(real, kRename, from, to);
 }
 
 }  // extern "C"

@@ -1,0 +1,171 @@
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "convert/report/interrupted_run.h"
+#include "convert/report/report_file.h"
+#include "convert/report/run_file_name.h"
+#include "convert/windows_errno.h"
+
+namespace {
+
+// Run files tried before the folder is taken to refuse new ones.
+constexpr uint32_t kMostTries = 100;
+
+std::string folder_of(const std::string& file) {
+  return file.substr(0, file.find_last_of("\\/:") + 1);
+}
+
+std::string name_of(const std::string& file) {
+  return file.substr(file.find_last_of("\\/:") + 1);
+}
+
+int last_errno() { return errno_for(GetLastError()); }
+
+// Whether process `id` still runs. One that cannot be asked (another
+// user's) is taken to run.
+bool runs(uint64_t id) {
+  if (id > MAXDWORD) return false;
+  const HANDLE process =
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
+  if (process == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;
+  DWORD code = 0;
+  const bool running = !GetExitCodeProcess(process, &code) || code == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
+// Removes what killed runs left beside the report: a run file whose
+// process is gone. A run going on keeps its process, and its own file.
+// REQUIRES: this process has made no run file yet.
+void remove_leftovers(const std::string& report) {
+  const std::string folder = folder_of(report), name = name_of(report);
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((folder + "." + name + ".*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const auto process = run_file_process(found.cFileName, name);
+    // This process's own number on a file it has not made yet is a
+    // leftover too: numbers come round again soon, under Wine at once.
+    if (process && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        (*process == GetCurrentProcessId() || !runs(*process)))
+      DeleteFileA((folder + found.cFileName).c_str());
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+int write_in_place(const char* report_name, ReportFile& file) {
+  errno = 0;
+  file.stream = std::fopen(report_name, "wb");
+  if (file.stream == nullptr) return errno != 0 ? errno : EIO;
+  file.report = report_name;
+  return 0;
+}
+
+// Makes the run's file beside `file.report`. It is shared for deleting, so
+// that an interruption can remove it while the run still writes it.
+int make_run_file(ReportFile& file) {
+  const std::string folder = folder_of(file.report), name = name_of(file.report);
+  for (uint32_t count = 0; count < kMostTries; ++count) {
+    const std::string run_file = folder + run_file_name(name, GetCurrentProcessId(), count);
+    remove_when_interrupted(run_file);
+    const HANDLE handle =
+        CreateFileA(run_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      remove_when_interrupted("");
+      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+      return errno_for(error);
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+    std::FILE* stream = fd < 0 ? nullptr : _fdopen(fd, "wb");
+    if (stream == nullptr) {
+      if (fd < 0) CloseHandle(handle);
+      else _close(fd);
+      DeleteFileA(run_file.c_str());
+      remove_when_interrupted("");
+      return EIO;
+    }
+    file.stream = stream;
+    file.run_file = run_file;
+    return 0;
+  }
+  remove_when_interrupted("");
+  return EACCES;
+}
+
+}  // namespace
+
+int open_report_file(const char* report_name, ReportFile& file) {
+  const DWORD attributes = GetFileAttributesA(report_name);
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  // A folder is refused as it always was, and a device has no earlier
+  // report to keep.
+  if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return write_in_place(report_name, file);
+  if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND) return write_in_place(report_name, file);
+  if (exists) {
+    // Refused now, not after the whole run: a report that is read-only, or
+    // that another program holds so that it cannot be written or replaced.
+    const HANDLE handle = CreateFileA(report_name, GENERIC_WRITE | DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_FILE_NOT_FOUND) return errno_for(error);
+    } else {
+      CloseHandle(handle);
+    }
+  }
+  remove_leftovers(report_name);
+  file.report = report_name;
+  const int error = make_run_file(file);
+  if (error != 0) {
+    // A report that may be written in a folder that takes no new file.
+    if (exists && error == EACCES) return write_in_place(report_name, file);
+    file.report.clear();
+    return error;
+  }
+  return 0;
+}
+
+int put_report_in_place(ReportFile& file) {
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.stream)));
+  int error = 0;
+  // On the disk before it takes the earlier report's place: a crash after
+  // the replacement must not leave a report the disk never got.
+  if (!file.run_file.empty() && !FlushFileBuffers(handle)) error = last_errno();
+  errno = 0;
+  if (std::fclose(file.stream) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  file.stream = nullptr;
+  if (file.run_file.empty()) return error;
+  // One rename within the folder, whether or not there is an earlier
+  // report; ReplaceFile would want one, and can stop halfway with the
+  // earlier report moved aside.
+  if (error == 0 &&
+      !MoveFileExA(file.run_file.c_str(), file.report.c_str(), MOVEFILE_REPLACE_EXISTING))
+    error = last_errno();
+  if (error != 0) DeleteFileA(file.run_file.c_str());
+  remove_when_interrupted("");
+  file.run_file.clear();
+  return error;
+}
+
+void abandon_report_file(ReportFile& file) {
+  if (file.stream != nullptr) std::fclose(file.stream);
+  file.stream = nullptr;
+  if (!file.run_file.empty()) DeleteFileA(file.run_file.c_str());
+  remove_when_interrupted("");
+  file.run_file.clear();
+}
