@@ -33,8 +33,8 @@
 // A path's file builds these, after its block type and BlockOf.
 
 template <class Path>
-PathId PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
-                                    ReportWriter& report) {
+PathId PathScan<Path>::page_into_report(const ScannedPage& page, FieldMemos& memos,
+                                        ReportWriter& report) {
   using Block = typename BlockOf<Path>::type;
   static_assert(kScanReach<Block> <= static_cast<int>(kPagePadding),
                 "the page's padding holds what the scan reads past either end");
@@ -49,8 +49,8 @@ PathId PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
 }
 
 template <class Path>
-bool PathScan<Path>::next_entry(const ScannedPage& page, ScanState& state, FieldMemos& memos,
-                                char* record, EntryFields& entry) {
+bool PathScan<Path>::entry_into_record(const ScannedPage& page, ScanState& state, FieldMemos& memos,
+                                       char* record, EntryFields& entry) {
   using Block = typename BlockOf<Path>::type;
   RecordOfEntry out{record};
   if (!take_entry<Block>(page, state, memos, out, entry)) return false;
