@@ -156,8 +156,7 @@ BERICHTE_INLINE char* clean_stretch(const char* at, int length, char* out, uint6
 
 // Normalises the page's bytes [begin, end) into `out`, which has room for
 // them and kCleaningStoresPast bytes more (the stores of a stretch's last
-// run), and
-// answers how many it kept; the same bytes as the rule of
+// run), and answers how many it kept; the same bytes as the rule of
 // text/clean_rule.h and the trim give, a stretch at a time:
 // - deleted: line feeds, carriage returns, tabs and, with kDropTags, the
 //   places of tag_places, which starts outside a tag;
