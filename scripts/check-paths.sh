@@ -181,8 +181,8 @@ check_binary() {
   fi
   # The pieces must be there, or this check has looked at nothing.
   if ! grep -qF '    PathLoops<avx2::Path>::first_byte(' <<<"$summary" ||
-    ! grep -qF '    PathScan<avx2::Path>::next_entry(' <<<"$summary"; then
-    fail "$label: no AVX2 code found in the AVX2 path's first_byte and next_entry; are there symbols?"
+    ! grep -qF '    PathScan<avx2::Path>::entry_into_record(' <<<"$summary"; then
+    fail "$label: no AVX2 code found in the AVX2 path's first_byte and entry_into_record; are there symbols?"
   fi
   say "$label: of $functions functions, these $count AVX2 pieces hold VEX code:"
   tail -n +2 <<<"$summary"

@@ -108,10 +108,11 @@ int main(int argc, char** argv) {
         "<table><tr><td><img src=\"bilder/fest.jpg\"></td><td>12.05.2003</td>"
         "<td><a href=\"berichte/fest.htm\">Sommerfest im Park</a></td></tr></table>");
     PageScan scan = start_page_scan(page, 2003);
-    const EntryFields* const entry = PathScan<Widest>::next_entry(scan.page, scan.state, scan.memos,
-                                                                  scan.record.get(), scan.entry)
-                                         ? &scan.entry
-                                         : nullptr;
+    const EntryFields* const entry =
+        PathScan<Widest>::entry_into_record(scan.page, scan.state, scan.memos, scan.record.get(),
+                                            scan.entry)
+            ? &scan.entry
+            : nullptr;
     std::printf("%.*s\n", entry ? static_cast<int>(entry->date.size()) : 0,
                 entry ? entry->date.data() : "");
     return 0;

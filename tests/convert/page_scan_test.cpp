@@ -48,6 +48,7 @@ TEST(PageScanTest, WhereTheScanStartsAndWhatCountsAsAnAnchor) {
       {"a page without table is scanned from its first byte",
        "<td>1.1.2003</td><a href=\"l\">T</a>",
        {"1.1.2003"}},
+      {"and its first byte may be an anchor's dot", ".2003<a href=\"l\">T</a>", {".2003"}},
       {"a capital TABLE is no marker",
        "<TABLE><td>1.1.2003</td><a href=\"l\">T</a></TABLE>",
        {"1.1.2003"}},

@@ -22,19 +22,21 @@ namespace {
 // its first "table", or at its first byte where it holds none.
 template <class Block>
 int64_t table_marker_on(const ScannedPage& page) {
-  return first_of_far<Block>(page.bytes, page.size, 0, kTableMarker) + 1;
+  const int64_t marker = first_of_far<Block>(page.bytes, page.size, 0, kTableMarker);
+  return marker == kNothing ? 0 : marker + 1;
 }
 
-// The places of an entry's chain, each a place of the page or kNothing,
-// named after what the rule's searches find (convert/rule/extract_entry.cpp
-// gives the rule's own names in brackets).
+// The places of an entry's chain, each a place of the page or kNothing
+// (the date's start always a place), named after what the rule's searches
+// find (convert/rule/extract_entry.cpp gives the rule's own names in
+// brackets).
 struct EntryPlaces {
   int64_t anchor = kNothing;        // the dot of the anchor (P)
   int64_t image_tag = kNothing;     // the last "<img" at or before it (I1)
   int64_t image_source = kNothing;  // the "src" from there (I2)
   int64_t image_open = kNothing;    // the quote from there (I3)
   int64_t image_close = kNothing;   // the next quote (I4)
-  int64_t date_begin = kNothing;    // the last '>' before the anchor (D1)
+  int64_t date_start = 0;           // behind the last '>' before the anchor (D1)
   int64_t date_end = kNothing;      // the first '<' at or after it (D2)
   int64_t link_tag = kNothing;      // the "<a " from there (A1)
   // The '>' that ends that tag, behind which the title's visible bytes
@@ -79,14 +81,14 @@ BERICHTE_INLINE bool find_entry_places(const ScannedPage& page, ScanState& state
   if (places.image_open != kNothing)
     places.image_close = carry_on<Block>(state.image_close, page, places.image_open + 1, kQuote);
 
-  // The date run: from the last '>' before the anchor to the first '<' at
-  // or after it. The anchor's five bytes hold neither, so it always holds
-  // the anchor; a missing one lets it run to the page's edge.
+  // The date run: from behind the last '>' before the anchor to the first
+  // '<' at or after it. The anchor's five bytes hold neither, so it always
+  // holds the anchor; a missing one lets it run to the page's edge.
   const int64_t tag_end_before =
       last_of<Block>(page.bytes, state.date_begin_low, anchor - 1, kTagEnd);
-  if (tag_end_before != kNothing) state.date_begin = tag_end_before;
+  if (tag_end_before != kNothing) state.date_start = tag_end_before + 1;
   state.date_begin_low = anchor + 1;
-  places.date_begin = state.date_begin;
+  places.date_start = state.date_start;
   places.date_end = carry_on<Block>(state.date_end, page, anchor, kTagStart);
 
   // The title: the visible text of the "<a " after the date run up to its
@@ -119,7 +121,7 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
                                      FieldMemos& memos, Out& out, EntryFields& entry) {
   // The fields that are long are normalised first: should that run out of
   // memory, no byte of the record has reached the report.
-  const int64_t date_begin = places.date_begin + 1;
+  const int64_t date_begin = places.date_start;
   const int64_t date_end = places.date_end == kNothing ? page.size : places.date_end;
   const bool long_date = date_end - date_begin > kDirectFieldBytes;
   std::string_view date_bytes, title_bytes, image_bytes;  // of the long ones

@@ -16,8 +16,8 @@ const EntryFields* next_entry(PageScan& scan) {
   const bool found = on_path(scan.page.path, [&](auto path) {
     using Path = decltype(path);
     scan.ran_on = kPathId<Path>;
-    return PathScan<Path>::next_entry(scan.page, scan.state, scan.memos, scan.record.get(),
-                                      scan.entry);
+    return PathScan<Path>::entry_into_record(scan.page, scan.state, scan.memos, scan.record.get(),
+                                             scan.entry);
   });
   return found ? &scan.entry : nullptr;
 }

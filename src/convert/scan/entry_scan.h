@@ -37,10 +37,11 @@ PageScan start_page_scan(const PageBuffer& page, int32_t year);
 const EntryFields* next_entry(PageScan& scan);
 
 // The 1-based positions of the rule, where it meets the scan: the anchor of
-// the entry last found, and its resume position, one byte before the place
-// where the next anchor search begins.
+// the entry last found (0 before the first), and its resume position, one
+// byte before the place where the next anchor search begins.
 inline int32_t anchor_position(const PageScan& scan) {
-  return static_cast<int32_t>(scan.state.anchor_at + 1);
+  const int64_t anchor = scan.state.anchor_at;
+  return anchor == kNothing ? 0 : static_cast<int32_t>(anchor + 1);
 }
 inline int32_t resume_position(const PageScan& scan) {
   const int64_t from = scan.state.search_from;

@@ -19,6 +19,17 @@
 
 namespace {
 
+// How far a short field's stores reach from its first byte in the record:
+// its kDirectFieldBytes at most, and the whole blocks stored past them,
+// the cleaning's (kCleaningStoresPast) or the last block of a copy
+// (put_bytes), which ends at most a block past them. The scan checks that
+// the record's room holds them behind its last field (record_sizes.h).
+template <class Block>
+inline constexpr int64_t kShortFieldReach = kDirectFieldBytes +
+                                            (kCleaningStoresPast<Block> > Block::kBytes
+                                                 ? kCleaningStoresPast<Block>
+                                                 : Block::kBytes);
+
 template <class Out>
 BERICHTE_INLINE void end_line(Out& out) {
   std::memcpy(out.at, kLineEnd.data(), kLineEnd.size());

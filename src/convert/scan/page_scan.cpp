@@ -8,6 +8,6 @@ PathId convert_page(const PageBuffer& buffer, int32_t year, ReportWriter& report
   const ScannedPage page = scanned_page(buffer, year, path_in_use());
   FieldMemos memos;
   return on_path(page.path, [&](auto path) {
-    return PathScan<decltype(path)>::convert_page(page, memos, report);
+    return PathScan<decltype(path)>::page_into_report(page, memos, report);
   });
 }

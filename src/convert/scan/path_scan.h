@@ -14,14 +14,15 @@
 // page's path.
 template <class Path>
 struct PathScan {
-  // As convert_page does, with memos made by the caller, so that no path's
-  // file builds or lets go of their storage; answers its own path.
-  static PathId convert_page(const ScannedPage& page, FieldMemos& memos, ReportWriter& report);
-  // The entry of the next anchor, as next_entry takes it: its fields into
-  // `entry`, its record into `record`, which has kRecordRoom bytes; false
-  // once no anchor is left.
-  static bool next_entry(const ScannedPage& page, ScanState& state, FieldMemos& memos, char* record,
-                         EntryFields& entry);
+  // The records of the whole page into the report, for convert_page
+  // (page_scan.h), with memos made by the caller, so that no path's file
+  // builds or lets go of their storage; answers its own path.
+  static PathId page_into_report(const ScannedPage& page, FieldMemos& memos, ReportWriter& report);
+  // The entry of the next anchor, for next_entry (entry_scan.h): its fields
+  // into `entry`, its record into `record`, which has kRecordRoom bytes;
+  // false once no anchor is left.
+  static bool entry_into_record(const ScannedPage& page, ScanState& state, FieldMemos& memos,
+                                char* record, EntryFields& entry);
   // Where the scan of a page starts: the place behind the first byte of the
   // first "table" on the page, or its first byte where it holds none.
   static int64_t table_marker(const ScannedPage& page);

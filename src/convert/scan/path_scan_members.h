@@ -23,6 +23,7 @@
 #include "convert/page_buffer.h"
 #include "convert/report_writer.h"
 #include "convert/scan/entry_chain.h"
+#include "convert/scan/field_writers.h"
 #include "convert/scan/path_scan.h"
 #include "convert/scan/record_sinks.h"
 #include "convert/scan/record_sizes.h"
@@ -33,11 +34,13 @@
 // A path's file builds these, after its block type and BlockOf.
 
 template <class Path>
-PathId PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
-                                    ReportWriter& report) {
+PathId PathScan<Path>::page_into_report(const ScannedPage& page, FieldMemos& memos,
+                                        ReportWriter& report) {
   using Block = typename BlockOf<Path>::type;
   static_assert(kScanReach<Block> <= static_cast<int>(kPagePadding),
                 "the page's padding holds what the scan reads past either end");
+  static_assert(kLastFieldBegins + kShortFieldReach<Block> <= static_cast<int64_t>(kRecordRoom),
+                "the record's room holds what its last field's writer stores");
   ScanState state;
   state.search_from = table_marker_on<Block>(page);
   RecordToReport out{report, take_room(report, kRecordRoom)};
@@ -49,8 +52,8 @@ PathId PathScan<Path>::convert_page(const ScannedPage& page, FieldMemos& memos,
 }
 
 template <class Path>
-bool PathScan<Path>::next_entry(const ScannedPage& page, ScanState& state, FieldMemos& memos,
-                                char* record, EntryFields& entry) {
+bool PathScan<Path>::entry_into_record(const ScannedPage& page, ScanState& state, FieldMemos& memos,
+                                       char* record, EntryFields& entry) {
   using Block = typename BlockOf<Path>::type;
   RecordOfEntry out{record};
   if (!take_entry<Block>(page, state, memos, out, entry)) return false;

@@ -34,8 +34,13 @@ namespace {
 // touch the writer, as the rule of linkage in text/bytes/block.h asks.
 struct RecordToReport {
   ReportWriter& report;
-  ReportRoom room;     // from the writer's take_room
-  char* at = room.at;  // where the record's next byte goes
+  ReportRoom room;  // from the writer's take_room
+  char* at;         // where the record's next byte goes
+
+  // The record begins at the first room's start, whatever order the
+  // members stand in.
+  BERICHTE_INLINE RecordToReport(ReportWriter& writer, ReportRoom first)
+      : report(writer), room(first), at(first.at) {}
 
   BERICHTE_INLINE void make_room_for_record() {
     if (room.end - at >= static_cast<ptrdiff_t>(kRecordRoom)) return;
@@ -59,8 +64,12 @@ struct RecordToReport {
 // view: a short one into the record, a long one where it lies.
 struct RecordOfEntry {
   char* const start;
-  char* at = start;
+  char* at;
   bool whole = true;
+
+  // The record begins at the room's start, whatever order the members
+  // stand in.
+  BERICHTE_INLINE explicit RecordOfEntry(char* room) : start(room), at(room) {}
 
   BERICHTE_INLINE void make_room_for_record() {}
   BERICHTE_INLINE void hand_back_written() {}

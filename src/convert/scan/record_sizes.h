@@ -11,10 +11,16 @@
 // longer link as it stands.
 inline constexpr int64_t kDirectFieldBytes = 256;
 
+// Where the last of a record's four fields begins at the latest: behind
+// three such fields and their line ends.
+inline constexpr int64_t kLastFieldBegins =
+    3 * (kDirectFieldBytes + static_cast<int64_t>(kLineEnd.size()));
+
 // Room for a record of four such fields, their line ends, and the whole
-// blocks that copy the last run of bytes past its end: the last field
-// begins at most 3 * 258 bytes in, its last run at most 255 bytes further,
-// and that run's two blocks of 32 bytes end 3 bytes short of the room.
+// blocks the writers store past a field's bytes: 64 bytes, two blocks of
+// 32. The scan checks it against how far the last field's stores reach
+// (kShortFieldReach, field_writers.h) for every block type it is built over
+// (path_scan_members.h).
 inline constexpr size_t kRecordRoom = 4 * (kDirectFieldBytes + kLineEnd.size()) + 64;
 
 #endif  // BERICHTE_CONVERT_SCAN_RECORD_SIZES_H_

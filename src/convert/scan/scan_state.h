@@ -9,7 +9,8 @@
 // The plain values the page scan works with between two entries of a page
 // (the page itself: scanned_page.h).
 
-// No place of the page: what a search that finds nothing answers.
+// No place of the page: what a search that finds nothing answers. It is
+// told apart, never counted with.
 inline constexpr int64_t kNothing = -1;
 
 // What one search of the entry chain found last. The anchors of a page come
@@ -37,9 +38,10 @@ struct ScanState {
   // search has looked at; then the "src" after it and its two quotes.
   int64_t image_tag = kNothing, image_tag_low = 0;
   CarriedFind image_source, image_open, image_close;
-  // The last '>' that begins before `date_begin_low`; the first '<' at or
-  // after the anchor.
-  int64_t date_begin = kNothing, date_begin_low = 0;
+  // Where the date run begins: behind the last '>' that begins before
+  // `date_begin_low`, or at the page's first byte where there is none; the
+  // first '<' at or after the anchor.
+  int64_t date_start = 0, date_begin_low = 0;
   CarriedFind date_end;
   // The "<a " after the date run, the '>' that ends that tag, the "</a>"
   // that ends its title, and the two quotes of its first quoted value.

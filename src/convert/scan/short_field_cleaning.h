@@ -83,13 +83,20 @@ BERICHTE_INLINE uint64_t kept_places(uint64_t valid, uint64_t deleted, uint64_t 
   return others | (space & carried);
 }
 
+// How far clean_into may store past the room its field's bytes take,
+// `out` plus their length: it stores whole blocks, and a stretch's last
+// run, which begins at most at the field's last byte, goes out as two
+// (copy_runs); a whole stretch or a lone block ends no further.
+template <class Block>
+inline constexpr int kCleaningStoresPast = 2 * Block::kBytes - 1;
+
 // Copies the runs of `keep`, places of the bytes at `at`, to `out`, each
 // as the kBlocks blocks from its first byte, and answers where they end; a
 // run may end at the top bit, in a stretch of 64 places. Where the places
 // span two blocks, a run is stored as both whether it is longer than one or
 // not where the block type says that costs less than the test
-// (kRunsAsTwoBlocks); the record's room holds the second block of the last
-// run (record_sizes.h).
+// (kRunsAsTwoBlocks); the caller's room holds the second block of the last
+// run (kCleaningStoresPast).
 template <class Block, int kBlocks>
 BERICHTE_INLINE char* copy_runs(const char* at, uint64_t keep, char* out) {
   for (uint64_t rest = keep; rest != 0;) {
@@ -148,8 +155,8 @@ BERICHTE_INLINE char* clean_stretch(const char* at, int length, char* out, uint6
 }
 
 // Normalises the page's bytes [begin, end) into `out`, which has room for
-// them and two blocks more (the stores of a stretch's last run), and
-// answers how many it kept; the same bytes as the rule of
+// them and kCleaningStoresPast bytes more (the stores of a stretch's last
+// run), and answers how many it kept; the same bytes as the rule of
 // text/clean_rule.h and the trim give, a stretch at a time:
 // - deleted: line feeds, carriage returns, tabs and, with kDropTags, the
 //   places of tag_places, which starts outside a tag;
