@@ -15,8 +15,11 @@
 // so that a block that lacks an operation, or gives it with another type,
 // fails to compile there rather than deep inside the scan.
 //
-//   kBytes           how many bytes a block holds (at most 32: the cleaning
-//                    masks below hold two blocks' places in 64 bits)
+//   kBytes           how many bytes a block holds, a power of two from 8 to
+//                    64 (bits below gives a place a bit of 64); what holds
+//                    two blocks checks its own room: the cleaning's masks
+//                    (short_field_cleaning.h), the page's padding, the
+//                    record's room
 //   kExact           whether find flags only the places that match
 //   Vector, Mask     the block's bytes, and a set of its places in the
 //                    block's own form (a bit, or a few, for each place);
@@ -185,8 +188,8 @@ constexpr bool block_contract_holds() {
   static_assert(std::is_same_v<decltype(Block::kFarFourAtOnce), const bool>,
                 "kFarFourAtOnce is a bool");
   static_assert(
-      Block::kBytes >= 8 && Block::kBytes <= 32 && (Block::kBytes & (Block::kBytes - 1)) == 0,
-      "a block holds 8, 16 or 32 bytes");
+      Block::kBytes >= 8 && Block::kBytes <= 64 && (Block::kBytes & (Block::kBytes - 1)) == 0,
+      "a block holds 8, 16, 32 or 64 bytes");
   static_assert(block_contract::HasTypes<Block>::value, "a block names its Vector and Mask");
   return block_contract::operations_hold<Block>();
 }
