@@ -93,8 +93,10 @@
 //   such as AVX2's table of constant bytes (x86/byte_splats.cpp);
 //   and it builds or lets go of nothing with storage of its own, so the
 //   memos and the record's room come from its caller.
-// scripts/check-paths.sh holds the built tool to it: every function that
-// holds a VEX-encoded instruction must be one of the AVX2 path's own.
+// scripts/check-paths.sh and scripts/check-cross.sh hold the built tool of
+// every target to it (scripts/linkage.sh): every function that holds an
+// instruction beyond the target's baseline, such as a VEX-encoded one, must
+// be the own function of a path whose table claims it.
 
 // How far the page scan loads blocks past a page's last byte (and before
 // its first): its searches that may lie far look two blocks at a time from
