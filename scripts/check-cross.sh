@@ -8,12 +8,18 @@
 # one) take the path the table says and write the same report on the sample
 # site as on the emulator's own processor. Each runs under the emulator its
 # toolchain file names, with its options; the tree hands them on in
-# tests/emulator.txt.
+# tests/emulator.txt. And the tool keeps to the rule of linkage, as
+# scripts/linkage.sh checks it in the disassembly by the target's objdump:
+# no instruction beyond the target's baseline outside the own functions of
+# a path that claims it.
 #
 #   s390x    big-endian, the portable path alone: a word's bytes stand in
 #            the other order there, so this is where a byte's place taken
-#            from a word's bits goes wrong
-#   aarch64  the NEON path beside the portable one
+#            from a word's bits goes wrong; no vector path, so no vector
+#            instruction anywhere but in the C library's own variants
+#   aarch64  the NEON path beside the portable one, of the baseline too: no
+#            SVE or LSE instruction but in the C library's and the
+#            runtime's own
 #
 #   bash scripts/check-cross.sh [TARGET ...]    (every target when none is named)
 set -euo pipefail
@@ -21,6 +27,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 source "$root/scripts/tree.sh"
 source "$root/scripts/processors.sh"
+source "$root/scripts/linkage.sh"
 need_packages cross
 
 failures=0
@@ -57,8 +64,14 @@ for target in "${targets[@]}"; do
   mv "$site/berichte.txt" "$site.txt"
   [ -s "$site.txt" ] || fail "$target: the tool wrote no report on the sample site"
   check_processors "$target" "$tree/tests/berichte_path_probe" "$tree/berichte" "$site" \
-    "$site.txt" "on the toolchain file's processor" "${emulator[@]}" || say "$target: no table of processors"
+    "$site.txt" "on the toolchain file's processor" "${emulator[@]}" ||
+    say "$target: no vector path, so no table of processors"
   rm -rf "$site" "$site.txt"
+  read -ra built <<<"$("${emulator[@]}" "$tree/tests/berichte_path_probe" paths)"
+  vector_paths=()
+  for path in "${built[@]}"; do [ "$path" = portable ] || vector_paths+=("$path"); done
+  check_linkage "$tree/berichte" "$target" "$target-linux-gnu-objdump" "build-$target/berichte" \
+    "${vector_paths[@]}"
   [ "$failures" -eq 0 ] || exit 1
   run_ctest "$tree"
 done

@@ -3,17 +3,20 @@
 //
 //   berichte_path_probe           the name of the path the tool takes here
 //   berichte_path_probe widest    the name of the widest path this tree builds
+//   berichte_path_probe paths     the names of the paths this tree builds,
+//                                 narrowest first
 //   berichte_path_probe features  what the processor tells of the features the
 //                                 paths need (x86-64: sse2, sse4.2, avx, avx2,
 //                                 bmi1, bmi2, osxsave, and xcr0-ymm where the
 //                                 system saves the wide registers; aarch64: neon)
-//   berichte_path_probe search    calls the widest path's byte search itself
-//   berichte_path_probe scan      calls the widest path's page scan itself
+//   berichte_path_probe search [PATH]  calls the byte search of PATH (the
+//                                 widest unless named) itself
+//   berichte_path_probe scan [PATH]    calls the page scan of PATH itself
 //
-// The last two skip the choice of path: on a processor that lacks the
-// widest path they die of an illegal instruction, as the tool would if that
-// path's code stood in its shared code, so the emulated processor is shown
-// to catch such a leak.
+// The last two skip the choice of path: on a processor that lacks the path
+// they die of an illegal instruction, as the tool would if that path's code
+// stood in its shared code, so the emulated processor is shown to catch
+// such a leak.
 
 #include <cstdio>
 #include <cstring>
@@ -79,6 +82,32 @@ std::string features() {
   return names.empty() ? names : names.substr(1);
 }
 
+// Calls `code(Path{})` for the path this tree builds named `name`; answers
+// whether there is one.
+template <class Code>
+bool on_built_path(const char* name, Code&& code) {
+  bool found = false;
+  for_each_path([&](auto path) {
+    if constexpr (decltype(path)::kBuilt) {
+      if (!found && std::strcmp(decltype(path)::kName, name) == 0) {
+        found = true;
+        code(path);
+      }
+    }
+  });
+  return found;
+}
+
+int unknown(const char* what) {
+  std::fprintf(stderr, "berichte_path_probe: %s is not known here\n", what);
+  return 2;
+}
+
+// Where the search finds its byte: past whole blocks of every path, the
+// last block overlapping them. scripts/processors.sh expects this place.
+constexpr int kSearchAnswer = 100;
+static_assert(kSearchAnswer >= 3 * kWidestBlockBytes, "the search passes three blocks and more");
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,15 +120,28 @@ int main(int argc, char** argv) {
     std::printf("%s\n", Widest::kName);
     return 0;
   }
+  if (std::strcmp(what, "paths") == 0) {
+    const char* space = "";
+    for_each_path([&](auto path) {
+      if (!decltype(path)::kBuilt) return;
+      std::printf("%s%s", space, decltype(path)::kName);
+      space = " ";
+    });
+    std::printf("\n");
+    return 0;
+  }
   if (std::strcmp(what, "features") == 0) {
     std::printf("%s\n", features().c_str());
     return 0;
   }
+  const char* const path = argc > 2 ? argv[2] : Widest::kName;
   if (std::strcmp(what, "search") == 0) {
-    // Long enough for whole blocks of the widest path before the byte is found.
-    const std::string text = std::string(100, 'a') + '<';
-    const char* const found =
-        PathLoops<Widest>::first_byte(text.data(), text.data() + text.size(), '<');
+    const std::string text = std::string(kSearchAnswer, 'a') + '<';
+    const char* found = nullptr;
+    if (!on_built_path(path, [&](auto on) {
+          found = PathLoops<decltype(on)>::first_byte(text.data(), text.data() + text.size(), '<');
+        }))
+      return unknown(path);
     std::printf("%td\n", found ? found - text.data() : -1);
     return 0;
   }
@@ -108,15 +150,16 @@ int main(int argc, char** argv) {
         "<table><tr><td><img src=\"bilder/fest.jpg\"></td><td>12.05.2003</td>"
         "<td><a href=\"berichte/fest.htm\">Sommerfest im Park</a></td></tr></table>");
     PageScan scan = start_page_scan(page, 2003);
-    const EntryFields* const entry =
-        PathScan<Widest>::entry_into_record(scan.page, scan.state, scan.memos, scan.record.get(),
-                                            scan.entry)
-            ? &scan.entry
-            : nullptr;
+    bool taken = false;
+    if (!on_built_path(path, [&](auto on) {
+          taken = PathScan<decltype(on)>::entry_into_record(scan.page, scan.state, scan.memos,
+                                                     scan.record.get(), scan.entry);
+        }))
+      return unknown(path);
+    const EntryFields* const entry = taken ? &scan.entry : nullptr;
     std::printf("%.*s\n", entry ? static_cast<int>(entry->date.size()) : 0,
                 entry ? entry->date.data() : "");
     return 0;
   }
-  std::fprintf(stderr, "berichte_path_probe: %s is not known\n", what);
-  return 2;
+  return unknown(what);
 }

@@ -200,7 +200,7 @@ TEST(PageScanRuleTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
            "</td><td><a href=\"" + std::string(link, 'l') + "\" t=\"x\">" + spaced_title +
            "</a></td></tr>\n";
   };
-  for (size_t shift = 0; shift <= 64; ++shift) {
+  for (size_t shift = 0; shift <= 2 * kWidestBlockBytes; ++shift) {
     // The searches after a link start behind its quote: the gap behind the
     // second row's link puts the third row at every place of the sweep's
     // blocks too. Its picture stands right behind its anchor, where the
@@ -244,7 +244,7 @@ TEST(PageScanRuleTest, FieldsAndAnchorsAtEveryPlaceOfABlock) {
 // after it at the field's end: the byte lookup that tells white space can
 // go wrong in one half of the block alone, and for one byte alone.
 TEST(PageScanRuleTest, BytesBelowTheSpaceBesideWhiteSpaceInShortFields) {
-  constexpr size_t kBlock = 32;
+  constexpr size_t kBlock = kWidestBlockBytes;
   const std::string white = " \t\r\n";
   for (const char fill : white) {
     for (size_t place = 0; place < kBlock; ++place) {
@@ -400,10 +400,10 @@ TEST(PageScanRuleTest, RandomPages) {
 }
 
 // A page for each place of the widest block: `make(k)` puts what is looked
-// at k bytes further on, k from 0 to 64.
+// at k bytes further on, k from 0 to two of those blocks.
 template <typename MakePage>
 void expect_same_scan_at_every_place(const std::string& what, MakePage make) {
-  for (size_t k = 0; k <= 64; ++k)
+  for (size_t k = 0; k <= 2 * kWidestBlockBytes; ++k)
     expect_same_scan(what + ", " + std::to_string(k) + " bytes on", make(k), 2003);
 }
 

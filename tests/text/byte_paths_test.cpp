@@ -20,12 +20,13 @@ namespace {
 
 using namespace std::string_literals;
 
-// The vector paths look at blocks of 16 or 32 bytes from one end of a
-// range, finish it with one block that overlaps the block before, and go
-// byte by byte through a range shorter than a block. Texts of every length
-// up to a few blocks of 32, with ranges at every offset, put every answer
-// at every place of a block, and every end of a range at every place too.
-constexpr size_t kLongest = 100;
+// The vector paths look at blocks from one end of a range, finish it with
+// one block that overlaps the block before, and go byte by byte through a
+// range shorter than a block. Texts of every length up to three blocks of
+// the widest path and a few bytes, with ranges at every offset, put every
+// answer at every place of a block, and every end of a range at every
+// place too.
+constexpr size_t kLongest = 3 * kWidestBlockBytes + 4;
 
 // Texts of the searched byte, the bytes next to it and the bytes of tags
 // and breaks, so that it is common; and texts where it is rare, so that a

@@ -167,6 +167,11 @@ BERICHTE_INLINE char* clean_stretch(const char* at, int length, char* out, uint6
 template <class Block, bool kDropTags>
 BERICHTE_INLINE int64_t clean_into(const char* at, const char* const end, char* const out) {
   constexpr int W = Block::kBytes;
+  // Each place of a stretch of two blocks takes a bit of a mask's 64, and
+  // the short case shifts a one by up to a block's width: a block of 64
+  // bytes needs stretches of one block here, and another mask of a whole
+  // block in the short case.
+  static_assert(2 * W <= 64, "a stretch of two blocks has a bit of 64 for each place");
   if (!kDropTags && end - at <= W) {
     // The short cases first: a field of at most a block whose bytes are all
     // above the space, as most picture sources, is kept whole; one that is

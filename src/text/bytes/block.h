@@ -15,8 +15,11 @@
 // so that a block that lacks an operation, or gives it with another type,
 // fails to compile there rather than deep inside the scan.
 //
-//   kBytes           how many bytes a block holds (at most 32: the cleaning
-//                    masks below hold two blocks' places in 64 bits)
+//   kBytes           how many bytes a block holds, a power of two from 8 to
+//                    64 (bits below gives a place a bit of 64); what holds
+//                    two blocks checks its own room: the cleaning's masks
+//                    (short_field_cleaning.h), the page's padding, the
+//                    record's room
 //   kExact           whether find flags only the places that match
 //   Vector, Mask     the block's bytes, and a set of its places in the
 //                    block's own form (a bit, or a few, for each place);
@@ -90,8 +93,10 @@
 //   such as AVX2's table of constant bytes (x86/byte_splats.cpp);
 //   and it builds or lets go of nothing with storage of its own, so the
 //   memos and the record's room come from its caller.
-// scripts/check-paths.sh holds the built tool to it: every function that
-// holds a VEX-encoded instruction must be one of the AVX2 path's own.
+// scripts/check-paths.sh and scripts/check-cross.sh hold the built tool of
+// every target to it (scripts/linkage.sh): every function that holds an
+// instruction beyond the target's baseline, such as a VEX-encoded one, must
+// be the own function of a path whose table claims it.
 
 // How far the page scan loads blocks past a page's last byte (and before
 // its first): its searches that may lie far look two blocks at a time from
@@ -185,8 +190,8 @@ constexpr bool block_contract_holds() {
   static_assert(std::is_same_v<decltype(Block::kFarFourAtOnce), const bool>,
                 "kFarFourAtOnce is a bool");
   static_assert(
-      Block::kBytes >= 8 && Block::kBytes <= 32 && (Block::kBytes & (Block::kBytes - 1)) == 0,
-      "a block holds 8, 16 or 32 bytes");
+      Block::kBytes >= 8 && Block::kBytes <= 64 && (Block::kBytes & (Block::kBytes - 1)) == 0,
+      "a block holds 8, 16, 32 or 64 bytes");
   static_assert(block_contract::HasTypes<Block>::value, "a block names its Vector and Mask");
   return block_contract::operations_hold<Block>();
 }

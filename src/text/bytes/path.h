@@ -91,7 +91,19 @@ constexpr size_t count_of(PathTypes<Paths...>) {
   return sizeof...(Paths);
 }
 
+template <class... Paths>
+constexpr int widest_bytes_of(PathTypes<Paths...>) {
+  int widest = 0;
+  ((widest = Paths::kBytes > widest ? Paths::kBytes : widest), ...);
+  return widest;
+}
+
 }  // namespace path_types
+
+// The bytes of the widest block of the list, whether this tree builds it or
+// not: the tests size their texts by it, to reach every place of every
+// path's block.
+inline constexpr int kWidestBlockBytes = path_types::widest_bytes_of(EveryPath{});
 
 // A path as a value: its place in EveryPath.
 enum class PathId : int {};
