@@ -139,11 +139,26 @@ figures() {
     if [ $# -gt 1 ]; then
       local -n those=$2
       text+=$(awk -v a="${these[$i]}" -v b="${those[$i]}" \
-        'BEGIN { printf " (%+.1f %%)", 100 * (a - b) / b }')
+        'BEGIN { c = 100 * (a - b) / b
+                 if (c > -0.05 && c < 0.05) printf " (0.0 %%)"; else printf " (%+.1f %%)", c }')
     fi
   done
   echo "$text"
 }
+
+# What each choice is set to, as the path's block says (on one line or
+# more).
+set_to() {
+  cat "$root"/src/text/bytes/*/*_block.h | tr -s ' \n' ' ' |
+    { grep -o "scan_choice( *\"$path::$1\", [a-z]*)" || true; } | sed 's/.*, \([a-z]*\))/\1/'
+}
+
+for choice in "${choices[@]}"; do
+  if [ -z "$(set_to "$choice")" ]; then
+    say "no block gives $path::$choice through scan_choice()"
+    exit 1
+  fi
+done
 
 as_set_tree="$trees/$path/as-set"
 mkdir -p "$trees/$path"
@@ -160,20 +175,9 @@ declare -a as_set
 per_entry "$as_set_tree" as_set as-set
 say "as set: ${as_set[*]}"
 
-# What each choice is set to, as the path's block says (on one line or
-# more).
-set_to() {
-  cat "$root"/src/text/bytes/*/*_block.h | tr -s ' \n' ' ' |
-    grep -o "scan_choice( *\"$path::$1\", [a-z]*)" | sed 's/.*, \([a-z]*\))/\1/'
-}
-
 rows=()
 for choice in "${choices[@]}"; do
   setting=$(set_to "$choice")
-  if [ -z "$setting" ]; then
-    say "no block gives $path::$choice through scan_choice()"
-    exit 1
-  fi
   if [ "$setting" = true ]; then other=false; else other=true; fi
   tree="$trees/$path/$choice"
   say "building $path with $choice $other"
