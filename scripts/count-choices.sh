@@ -26,7 +26,8 @@
 #
 # A flip whose other form the block does not give (find_either_pair or
 # any_below_space) does not compile: the table says so. A flip must leave
-# every report as it is: the script fails where one changes.
+# every report as it is: the script fails where one changes. How long a
+# run takes is in MEASUREMENTS.md, with the table of every path.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
