@@ -19,6 +19,9 @@
 #   need_packages cross      the compiler, make, CMake, GoogleTest's sources,
 #                            the cross compiler of each target of
 #                            scripts/check-cross.sh and qemu-user, for it
+#   need_packages choices    the compiler, make, CMake, GoogleTest and Google
+#                            Benchmark, valgrind, qemu-user and the aarch64
+#                            cross compiler, for scripts/count-choices.sh
 #   need_packages windows    CMake, make and MinGW-w64, for the Windows package
 #   need_packages format     clang-format 14, the formatter the style is pinned to
 #   need_packages ci         those of test, sanitize, paths, cross and format
@@ -51,6 +54,7 @@ package_present() {
     g++-s390x-linux-gnu) command -v s390x-linux-gnu-g++ >/dev/null ;;
     g++-aarch64-linux-gnu) command -v aarch64-linux-gnu-g++ >/dev/null ;;
     binutils) command -v objdump >/dev/null ;;
+    valgrind) command -v valgrind >/dev/null ;;
     clang) command -v clang++ >/dev/null ;;
     clang-format-14) command -v clang-format-14 >/dev/null ;;
     hyperfine) command -v hyperfine >/dev/null ;;
@@ -88,6 +92,7 @@ packages_for() {
   fi
   if [ "$1" = sanitize ] || [ "$1" = ci ]; then packages+=" clang libclang-rt-dev"; fi
   if [ "$1" = time ]; then packages+=" hyperfine time"; fi
+  if [ "$1" = choices ]; then packages+=" valgrind qemu-user g++-aarch64-linux-gnu"; fi
   if [ "$1" = ci ]; then packages+=" clang-format-14"; fi
   echo "$packages"
 }
@@ -112,6 +117,7 @@ purpose_of() {
     test) echo "the tests" ;;
     sanitize) echo "the sanitized tree and the fuzzer" ;;
     time) echo "the timing script" ;;
+    choices) echo "the count of the blocks' choices" ;;
     paths) echo "the checks of the paths" ;;
     cross) echo "the cross builds" ;;
     windows) echo "the Windows package" ;;

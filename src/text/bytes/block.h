@@ -45,7 +45,9 @@
 //   white            exactly the places of line feeds, carriage returns,
 //                    tabs and spaces, as bits gives them
 //
-// And the scan's choices, each by what pays on the block:
+// And the scan's choices, each set on a block by what
+// scripts/count-choices.sh counts on its path (MEASUREMENTS.md has the
+// table):
 //   kBreaksFromWhite       whether the cleaning of a short field takes a
 //                          block's breaks and tabs from white, where it
 //                          costs about one comparison; where not, the block
@@ -69,6 +71,12 @@
 // the places of either of two pairs, each as find_pair takes it, as one
 // Mask: (a, a_wanted, a_later, a_later_wanted, b, b_wanted, b_later,
 // b_later_wanted).
+// A block gives each choice through scan_choice() below, as
+//   static constexpr bool kSweepBothPairs = scan_choice("sse2::kSweepBothPairs", false);
+// its path's name, the choice's and the way it is set, so that a tree built
+// with -DBERICHTE_FLIP_CHOICE=sse2::kSweepBothPairs takes that one the other
+// way, for scripts/count-choices.sh to count; every other tree takes each
+// as set.
 //
 // A block type for the byte loops of block_loops.h (all but the portable
 // path's, which has loops of its own) also gives below_space, exactly the
@@ -105,6 +113,50 @@
 // every block type it is built over.
 template <class Block>
 inline constexpr int kScanReach = 2 * Block::kBytes;
+
+namespace block_choice {
+
+constexpr bool same_text(const char* a, const char* b) {
+  for (; *a != '\0' && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
+#define BERICHTE_CHOICE_TEXT(words) #words
+#define BERICHTE_CHOICE_TEXT_OF(words) BERICHTE_CHOICE_TEXT(words)
+#if defined(BERICHTE_FLIP_CHOICE)
+inline constexpr const char* kFlipped = BERICHTE_CHOICE_TEXT_OF(BERICHTE_FLIP_CHOICE);
+#else
+inline constexpr const char* kFlipped = "";
+#endif
+#undef BERICHTE_CHOICE_TEXT_OF
+#undef BERICHTE_CHOICE_TEXT
+
+// Whether `text` is a path's name, "::" and one of the choices above.
+constexpr bool names_a_choice(const char* text) {
+  for (; *text != '\0'; ++text) {
+    if (text[0] == ':' && text[1] == ':') {
+      const char* name = text + 2;
+      return same_text(name, "kBreaksFromWhite") || same_text(name, "kTagPlacesAtMarksOnly") ||
+             same_text(name, "kRunsAsTwoBlocks") || same_text(name, "kSweepBothPairs") ||
+             same_text(name, "kFarFourAtOnce");
+    }
+  }
+  return false;
+}
+
+#if defined(BERICHTE_FLIP_CHOICE)
+static_assert(names_a_choice(kFlipped),
+              "BERICHTE_FLIP_CHOICE is a path's name, :: and a choice, as sse2::kSweepBothPairs");
+#endif
+
+}  // namespace block_choice
+
+// The choice `path_and_choice` ("sse2::kSweepBothPairs") of a block: as
+// set, or the other way where the tree is built to flip it.
+constexpr bool scan_choice(const char* path_and_choice, bool as_set) {
+  return block_choice::same_text(path_and_choice, block_choice::kFlipped) ? !as_set : as_set;
+}
 
 // A vector type as a template argument loses its attributes, of which GCC
 // warns; the checks only compare types.

@@ -25,14 +25,15 @@ struct Block : PlaceMask<uint64_t, 4> {  // bit 4k + 3 for place k
   using Vector = uint8x16_t;
   using Narrow = void;
   static constexpr bool kExact = true;
-  // White space is one lookup and a comparison here: the breaks come from
-  // it, and a block without a tag's mark is passed by one test. The sweep's
-  // second load costs more than the dots it rules out.
-  static constexpr bool kBreaksFromWhite = true;
-  static constexpr bool kTagPlacesAtMarksOnly = true;
-  static constexpr bool kRunsAsTwoBlocks = true;
-  static constexpr bool kSweepBothPairs = false;
-  static constexpr bool kFarFourAtOnce = true;
+  // The scan's choices (block.h), each set as scripts/count-choices.sh counts
+  // it pays on this path: MEASUREMENTS.md, "Measured 2027-01-05: each path's
+  // choices, flipped one at a time". Its breaks come from white only: it gives
+  // no any_below_space.
+  static constexpr bool kBreaksFromWhite = scan_choice("neon::kBreaksFromWhite", true);
+  static constexpr bool kTagPlacesAtMarksOnly = scan_choice("neon::kTagPlacesAtMarksOnly", true);
+  static constexpr bool kRunsAsTwoBlocks = scan_choice("neon::kRunsAsTwoBlocks", false);
+  static constexpr bool kSweepBothPairs = scan_choice("neon::kSweepBothPairs", true);
+  static constexpr bool kFarFourAtOnce = scan_choice("neon::kFarFourAtOnce", true);
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) { return vld1q_u8(reinterpret_cast<const uint8_t*>(at)); }

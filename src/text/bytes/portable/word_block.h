@@ -20,14 +20,16 @@ namespace {
 struct Block : PlaceMask<uint64_t, 8> {  // 0x80 in each flagged byte
   using Vector = uint64_t;
   static constexpr bool kExact = false;
-  // White space is four word tests here, and most words hold no byte below
-  // the space; tag places cost less than the test for them.
-  static constexpr bool kBreaksFromWhite = false;
-  static constexpr bool kTagPlacesAtMarksOnly = false;
-  // Words gain nothing by the tests of several pairs or blocks at once.
-  static constexpr bool kRunsAsTwoBlocks = false;
-  static constexpr bool kSweepBothPairs = false;
-  static constexpr bool kFarFourAtOnce = false;
+  // The scan's choices (block.h), each set as scripts/count-choices.sh counts
+  // it pays on this path: MEASUREMENTS.md, "Measured 2027-01-05: each path's
+  // choices, flipped one at a time". It gives no find_either_pair: the sweep
+  // and the far searches test one pair at a time.
+  static constexpr bool kBreaksFromWhite = scan_choice("portable::kBreaksFromWhite", false);
+  static constexpr bool kTagPlacesAtMarksOnly =
+      scan_choice("portable::kTagPlacesAtMarksOnly", true);
+  static constexpr bool kRunsAsTwoBlocks = scan_choice("portable::kRunsAsTwoBlocks", false);
+  static constexpr bool kSweepBothPairs = scan_choice("portable::kSweepBothPairs", false);
+  static constexpr bool kFarFourAtOnce = scan_choice("portable::kFarFourAtOnce", false);
   static constexpr int kBytes = 8;
 
   // The first byte in the lowest, so that a flag's place is a byte's place

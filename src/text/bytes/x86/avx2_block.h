@@ -25,13 +25,15 @@ struct Block : PlaceMask<uint32_t, 1> {
   using Vector = __m256i;
   using Narrow = NarrowBlock;
   static constexpr bool kExact = true;
-  // White space is one lookup here: the breaks come from it, and a block
-  // without a tag's mark is passed by one test.
-  static constexpr bool kBreaksFromWhite = true;
-  static constexpr bool kTagPlacesAtMarksOnly = true;
-  static constexpr bool kRunsAsTwoBlocks = true;
-  static constexpr bool kSweepBothPairs = true;
-  static constexpr bool kFarFourAtOnce = true;
+  // The scan's choices (block.h), each set as scripts/count-choices.sh counts
+  // it pays on this path: MEASUREMENTS.md, "Measured 2027-01-05: each path's
+  // choices, flipped one at a time". Its breaks come from white only: it gives
+  // no any_below_space.
+  static constexpr bool kBreaksFromWhite = scan_choice("avx2::kBreaksFromWhite", true);
+  static constexpr bool kTagPlacesAtMarksOnly = scan_choice("avx2::kTagPlacesAtMarksOnly", true);
+  static constexpr bool kRunsAsTwoBlocks = scan_choice("avx2::kRunsAsTwoBlocks", true);
+  static constexpr bool kSweepBothPairs = scan_choice("avx2::kSweepBothPairs", true);
+  static constexpr bool kFarFourAtOnce = scan_choice("avx2::kFarFourAtOnce", true);
   static constexpr int kBytes = 32;
 
   static Vector load(const char* at) {

@@ -19,14 +19,14 @@ struct Block : PlaceMask<uint32_t, 1> {
   using Vector = __m128i;
   using Narrow = void;
   static constexpr bool kExact = true;
-  // White space is four comparisons here, and most blocks hold no byte
-  // below the space; tag places cost less than the test for them, and the
-  // sweep's second load more than the dots it rules out.
-  static constexpr bool kBreaksFromWhite = false;
-  static constexpr bool kTagPlacesAtMarksOnly = false;
-  static constexpr bool kRunsAsTwoBlocks = true;
-  static constexpr bool kSweepBothPairs = false;
-  static constexpr bool kFarFourAtOnce = true;
+  // The scan's choices (block.h), each set as scripts/count-choices.sh counts
+  // it pays on this path: MEASUREMENTS.md, "Measured 2027-01-05: each path's
+  // choices, flipped one at a time".
+  static constexpr bool kBreaksFromWhite = scan_choice("sse2::kBreaksFromWhite", false);
+  static constexpr bool kTagPlacesAtMarksOnly = scan_choice("sse2::kTagPlacesAtMarksOnly", false);
+  static constexpr bool kRunsAsTwoBlocks = scan_choice("sse2::kRunsAsTwoBlocks", true);
+  static constexpr bool kSweepBothPairs = scan_choice("sse2::kSweepBothPairs", false);
+  static constexpr bool kFarFourAtOnce = scan_choice("sse2::kFarFourAtOnce", true);
   static constexpr int kBytes = 16;
 
   static Vector load(const char* at) {
