@@ -71,7 +71,7 @@ extract() {
         ;;
       '```text')
         # A block's lines, where a block stands before them.
-        if [ "$checked" = yes ] && [ "$n" -gt 0 ]; then in=text; fi
+        if [ "$checked" = yes ] && [ "$n" -gt 0 ]; then in=text; else in=other; fi
         ;;
       '```'*) in=other ;;
     esac
