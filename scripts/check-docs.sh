@@ -14,8 +14,9 @@
 #   ```text after a block    the lines it must print, in this order, among
 #                            its others; "…" stands for any text
 #
-# A block fails when a command of it fails, or when a line of its ```text
-# is missing. Every block must leave the clone's files as git has them.
+# A block fails when a command of it fails (as under set -e: one before a
+# && only ends its list, as in a terminal), when a line of its ```text is
+# missing, or when it leaves the clone's files other than git had them.
 #
 #   bash scripts/check-docs.sh [FILE ...]    (README.md and HACKING.md when none is named)
 set -euo pipefail
