@@ -34,7 +34,8 @@
 # one line names them with the apt-get command that installs them, and the
 # script exits 1. That command updates the package lists first: a fresh
 # root or container has none, and a bare install there only finds no such
-# package.
+# package. It is one sh -c '...', so that sudo put before it runs both
+# steps as root, not the update alone.
 
 # Whether the package that provides it is there, by a file or command it brings.
 package_present() {
@@ -134,7 +135,9 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 
-  local install="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+  # One command for one shell, so that it runs whole as root whether it is
+  # pasted as it stands or with sudo before it.
+  local install="sh -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'"
   if ! command -v apt-get >/dev/null; then
     echo "berichte: install these packages first: ${missing[*]}" >&2
     exit 1
@@ -161,7 +164,7 @@ need_packages() {
     fi
   fi
   if [ "${as_root[0]:-}" = none ]; then
-    echo "berichte: install these packages first, as root: $install" >&2
+    echo "berichte: install these packages first, as root or with sudo before it: $install" >&2
     exit 1
   fi
   [ -z "$what" ] || echo "$what" >&2
@@ -172,7 +175,7 @@ need_packages() {
   if ! quietly "${as_root[@]}" env LC_ALL=C.UTF-8 apt-get update -qq ||
     ! quietly "${as_root[@]}" env LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
       apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
-    echo "berichte: apt-get failed; install these packages first, as root: $install" >&2
+    echo "berichte: apt-get failed; install these packages first, as root or with sudo before it: $install" >&2
     exit 1
   fi
   echo "berichte: installed them (once; later runs skip this)" >&2

@@ -104,8 +104,8 @@ TEST_F(WindowsPackageTest, HoldsTheExecutableThatWasTestedAndItsReadMes) {
 
 TEST_F(WindowsPackageTest, GermanReadMeWritesItsUmlautsAndEszettInUtf8) {
   const std::string text = read_file(unpacked_ + "/LIESMICH.txt");
-  // "führt", "größer" and "Öffnen" in UTF-8.
-  EXPECT_NE(text.find("Jede f\303\274hrt ihre Meldungen"), std::string::npos);
+  // "führt", "Einträge", "größer" and "Öffnen" in UTF-8.
+  EXPECT_NE(text.find("Jede f\303\274hrt ihre Eintr\303\244ge"), std::string::npos);
   EXPECT_NE(text.find("2 GiB oder gr\303\266\303\237er"), std::string::npos);
   EXPECT_NE(text.find("\r\n\303\226ffnen Sie"), std::string::npos);
   for (const char* spelt : {"fuehrt", "groesser", "Oeffnen", "muessen", "unvollstaendig"})
@@ -310,7 +310,7 @@ TEST_F(WindowsPackageTest, ReadMesServeBothConsolesAndSayWhatWindowsAsks) {
        "Starten",
        "Was das Programm ausgibt",
        "Die Dateien in der Eingabeaufforderung lesen",
-       "Den Download pr\303\274fen",
+       "Die Zip-Datei pr\303\274fen",
        "Wenn Windows das Programm blockiert",
        {"\"Der Computer wurde durch Windows gesch\303\274tzt\"", "\"Weitere Informationen\"",
         "\"Trotzdem ausf\303\274hren\"", "\"Zulassen\"", "Intelligente App-Steuerung"}},
@@ -318,7 +318,7 @@ TEST_F(WindowsPackageTest, ReadMesServeBothConsolesAndSayWhatWindowsAsks) {
        "Running it",
        "What it tells you",
        "Reading the files in a console",
-       "Checking the download",
+       "Checking the zip",
        "If Windows blocks the program",
        {"\"Windows protected your PC\"", "\"More info\"", "\"Run anyway\"", "\"Unblock\"",
         "Smart App Control"}},
