@@ -17,11 +17,12 @@
 #    EVEX-encoded instruction (which every use of a ymm register is, and every
 #    SSE instruction compiled for AVX, which dies without AVX just the same)
 #    must be an AVX2 piece: in namespace avx2, a member of PathScan or
-#    PathLoops for avx2::Path (what src/convert/paths/avx2.cpp builds), or in
-#    an unnamed namespace and over avx2's block types (what that file
-#    instantiates for itself). The shipped exe is stripped, so its
-#    functions are named by berichte_symbols.exe, linked from the same
-#    objects with its symbols, once the code of the two is found the same.
+#    PathLoops for avx2::Path (what src/convert/paths/avx2.cpp and
+#    src/text/bytes/paths/avx2.cpp build), or in an unnamed namespace and
+#    over avx2's block types (what those files instantiate for
+#    themselves). The shipped exe is stripped, so its functions are named
+#    by berichte_symbols.exe, linked from the same objects with its
+#    symbols, once the code of the two is found the same.
 #
 # Library code is allowed only where it dispatches on the processor by
 # itself: the C library's variants of memcpy, strlen and the like, named
@@ -180,9 +181,9 @@ check_binary() {
     done <<<"$outside"
   fi
   # The pieces must be there, or this check has looked at nothing.
-  if ! grep -qF '    PathLoops<avx2::Path>::first_byte(' <<<"$summary" ||
+  if ! grep -qF '    PathLoops<avx2::Path>::first_of_within(' <<<"$summary" ||
     ! grep -qF '    PathScan<avx2::Path>::next_entry(' <<<"$summary"; then
-    fail "$label: no AVX2 code found in the AVX2 path's first_byte and next_entry; are there symbols?"
+    fail "$label: no AVX2 code found in the AVX2 path's first_of_within and next_entry; are there symbols?"
   fi
   say "$label: of $functions functions, these $count AVX2 pieces hold VEX code:"
   tail -n +2 <<<"$summary"

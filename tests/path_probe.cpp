@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     // Long enough for whole blocks of the widest path before the byte is found.
     const std::string text = std::string(100, 'a') + '<';
     const char* const found =
-        PathLoops<Widest>::first_byte(text.data(), text.data() + text.size(), '<');
+        PathLoops<Widest>::first_of_within(text.data(), text.data() + text.size(), '<');
     std::printf("%td\n", found ? found - text.data() : -1);
     return 0;
   }

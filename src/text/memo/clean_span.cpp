@@ -39,14 +39,17 @@ size_t clean_bytes(PathId path, const char* at, const char* const to, CleanState
   size_t kept = 0;
   while (at < to) {
     if (kDropTags && state.in_tag) {
-      const char* const close = first_byte(path, at, to, '>');
+      const char* const close = on_path(
+          path, [&](auto on) { return PathLoops<decltype(on)>::first_of_within(at, to, '>'); });
       if (close == nullptr) break;
       at = close + 1;
       state.in_tag = false;
       continue;
     }
-    const size_t run =
-        kept_run(path, at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
+    const size_t run = on_path(path, [&](auto on) {
+      return PathLoops<decltype(on)>::kept_run(at, to, state.after_space, kDropTags,
+                                               kWrite ? out + kept : nullptr);
+    });
     if (run > 0) {
       kept += run;
       at += run;

@@ -7,6 +7,7 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/path.h"
 #include "text/bytes/place_mask.h"
 #include "text/bytes/x86/byte_splats.h"
 #include "text/bytes/x86/sse2_block.h"
@@ -87,5 +88,12 @@ static_assert(loop_contract_holds<Block>());
 
 }  // namespace
 }  // namespace avx2
+
+namespace {
+template <>
+struct BlockOf<avx2::Path> {
+  using type = avx2::Block;
+};
+}  // namespace
 
 #endif  // BERICHTE_TEXT_BYTES_X86_AVX2_BLOCK_H_
