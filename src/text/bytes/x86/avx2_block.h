@@ -12,8 +12,8 @@
 #include "text/bytes/x86/byte_splats.h"
 #include "text/bytes/x86/sse2_block.h"
 
-// Thirty-two bytes at a time: the block of the AVX2 page scan, included only
-// by the file compiled for AVX2. Its operations are those of
+// Thirty-two bytes at a time: the block of the AVX2 path, included only by
+// its files, compiled for AVX2. Its operations are those of
 // text/bytes/block.h, every mask exact, a bit a place.
 namespace avx2 {
 namespace {
