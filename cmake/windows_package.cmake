@@ -23,6 +23,7 @@ elseif(MSVC)
   # The same for Visual Studio: time stamps in neither the objects nor the
   # executable's header.
   target_compile_options(berichte_core PRIVATE $<$<COMPILE_LANGUAGE:CXX>:/Brepro>)
+  target_compile_options(berichte_text PRIVATE $<$<COMPILE_LANGUAGE:CXX>:/Brepro>)
   target_compile_options(berichte PRIVATE $<$<COMPILE_LANGUAGE:CXX>:/Brepro>)
   target_link_options(berichte PRIVATE /Brepro)
 endif()

@@ -21,10 +21,10 @@
 #    is the own function of a path that claims it (for AVX2: in namespace
 #    avx2, a member of PathScan or PathLoops for avx2::Path, or in an
 #    unnamed namespace over avx2's own types: what src/convert/paths/avx2.cpp
-#    builds), or the C library's own variant. The shipped exe is stripped,
-#    so its functions are named by berichte_symbols.exe, linked from the
-#    same objects with its symbols, once the code of the two is found the
-#    same.
+#    and src/text/bytes/paths/avx2.cpp build), or the C library's own
+#    variant. The shipped exe is stripped, so its functions are named by
+#    berichte_symbols.exe, linked from the same objects with its symbols,
+#    once the code of the two is found the same.
 # 3. build/berichte holds no symbol of the rule in convert/rule/ and
 #    text/rule/ (namespace rule), which only the tests, the fuzzer and the
 #    benchmark link.

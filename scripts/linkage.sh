@@ -56,7 +56,7 @@ linkage_own_names=('PATH::' 'PathScan<PATH::Path>::' 'PathLoops<PATH::Path>::')
 # its own unnamed namespace: "{anon}::" and somewhere "PATH::{anon}::".
 # A path with marks must show them in these of its functions, or the check
 # has looked at nothing (are there symbols?):
-linkage_shown=('PathLoops<PATH::Path>::first_byte(' 'PathScan<PATH::Path>::entry_into_record(')
+linkage_shown=('PathLoops<PATH::Path>::first_of_within(' 'PathScan<PATH::Path>::entry_into_record(')
 
 # Reads `objdump -d -C` of a binary of the target $1, whose vector paths
 # follow, each as two words: PATH and its marks, "MARK,MARK" or "-". Prints

@@ -136,10 +136,12 @@ int main(int argc, char** argv) {
   }
   const char* const path = argc > 2 ? argv[2] : Widest::kName;
   if (std::strcmp(what, "search") == 0) {
+    // Long enough for whole blocks of the widest path before the byte is found.
     const std::string text = std::string(kSearchAnswer, 'a') + '<';
     const char* found = nullptr;
     if (!on_built_path(path, [&](auto on) {
-          found = PathLoops<decltype(on)>::first_byte(text.data(), text.data() + text.size(), '<');
+          found = PathLoops<decltype(on)>::first_of_within(text.data(), text.data() + text.size(),
+                                                           '<');
         }))
       return unknown(path);
     std::printf("%td\n", found ? found - text.data() : -1);

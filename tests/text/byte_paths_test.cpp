@@ -32,7 +32,7 @@ constexpr size_t kLongest = 3 * kWidestBlockBytes + 4;
 // and breaks, so that it is common; and texts where it is rare, so that a
 // search often reaches the last, overlapping block: every range of them
 // puts each answer at every place of a block.
-TEST(BytePathsTest, FirstByteAnswersAsThePlainLoopAtEveryPlaceOfABlock) {
+TEST(BytePathsTest, FirstOfWithinAnswersAsThePlainLoopAtEveryPlaceOfABlock) {
   std::mt19937 random(2004);
   for (const char wanted : {'<', '>', '\xFF'}) {
     std::string alphabet = "<> \t\n\0\x80\xFF"s;
@@ -43,8 +43,10 @@ TEST(BytePathsTest, FirstByteAnswersAsThePlainLoopAtEveryPlaceOfABlock) {
       const std::string_view text = bytes.view();
       for (size_t begin = 0; begin <= text.size(); ++begin)
         for (size_t end = begin; end <= text.size(); ++end) {
-          const char* const found =
-              first_byte(path_in_use(), text.data() + begin, text.data() + end, wanted);
+          const char* const found = on_path(path_in_use(), [&](auto on) {
+            return PathLoops<decltype(on)>::first_of_within(text.data() + begin, text.data() + end,
+                                                            wanted);
+          });
           ASSERT_EQ(found ? static_cast<size_t>(found - text.data()) : std::string_view::npos,
                     text.substr(0, end).find(wanted, begin))
               << testing::PrintToString(std::string(text)) << " in " << begin << " to " << end

@@ -1,14 +1,7 @@
-// The AVX2 path: thirty-two bytes at a time. Compiled for AVX2, outside
-// link-time optimisation; nothing here runs unless the processor has it, by
-// the rule of linkage in text/bytes/block.h.
+// The AVX2 path's page scan: thirty-two bytes at a time. Compiled for AVX2,
+// outside link-time optimisation; nothing here runs unless the processor
+// has it, by the rule of linkage in text/bytes/block.h.
 #include "convert/scan/path_scan_members.h"
-#include "text/bytes/block_loops.h"
 #include "text/bytes/x86/avx2_block.h"
 
-template <>
-struct BlockOf<avx2::Path> {
-  using type = avx2::Block;
-};
-
 template struct PathScan<avx2::Path>;
-template struct PathLoops<avx2::Path>;

@@ -2,10 +2,10 @@
 #define BERICHTE_CONVERT_SCAN_PATH_SCAN_MEMBERS_H_
 
 // The page scan on one path: PathScan's members, built over the path's
-// block type from the pieces of this folder. Each path's file includes it,
-// says BlockOf for its path, and builds PathScan for that path alone;
-// everything the pieces define has internal linkage, as the rule of
-// linkage in text/bytes/block.h asks.
+// block type from the pieces of this folder. Each path's file of
+// src/convert/paths/ includes it and builds PathScan for that path alone;
+// everything the pieces define has internal linkage, as the rule of linkage
+// in text/bytes/block.h asks.
 //
 // Why the scan stays linear in page and report, whatever the page holds:
 // - successive anchor sweeps cover stretches that do not overlap, and the
@@ -31,7 +31,7 @@
 #include "text/bytes/block.h"
 #include "text/bytes/path.h"
 
-// A path's file builds these, after its block type and BlockOf.
+// A path's file builds these, after its block type, which says BlockOf.
 
 template <class Path>
 PathId PathScan<Path>::page_into_report(const ScannedPage& page, FieldMemos& memos,

@@ -4,14 +4,11 @@
 #include <cstdint>
 
 #include "convert/scan/scanned_page.h"
+#include "text/bytes/place.h"
 #include "text/memo/clean_span.h"
 
 // The plain values the page scan works with between two entries of a page
 // (the page itself: scanned_page.h).
-
-// No place of the page: what a search that finds nothing answers. It is
-// told apart, never counted with.
-inline constexpr int64_t kNothing = -1;
 
 // What one search of the entry chain found last. The anchors of a page come
 // in ascending order and so does every start of every search after them:

@@ -14,4 +14,12 @@
 #endif
 #endif
 
+// What must stay a call of its own, whatever link-time optimisation sees:
+// the way from a path's scan into code that every path shares.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define BERICHTE_OUT_OF_LINE __declspec(noinline)
+#else
+#define BERICHTE_OUT_OF_LINE __attribute__((noinline))
+#endif
+
 #endif  // BERICHTE_TEXT_BYTES_ALWAYS_INLINE_H_

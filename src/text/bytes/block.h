@@ -6,8 +6,9 @@
 #include <utility>
 
 // What a path's block type gives: the page scan (convert/scan/
-// path_scan_members.h) and the byte loops (block_loops.h) are written once
-// over it, and each path's file builds them for its own type. A block is a
+// path_scan_members.h), the byte searches (searches.h) and the byte loops
+// (block_loops.h) are written once over it, and each path's files build
+// them for its own type. A block is a
 // few bytes of the page looked at together; its places are numbered from
 // 0, the first byte in memory at place 0, on processors of either byte
 // order. Each block type's header ends with
@@ -66,7 +67,7 @@
 //                          costs less than the dots it rules out
 //                          (anchor_sweep.h)
 //   kFarFourAtOnce         whether a far search passes four blocks by one
-//                          test (searches.h)
+//                          test (first_of_far, searches.h)
 // Where either of the last two is true, the block gives find_either_pair:
 // the places of either of two pairs, each as find_pair takes it, as one
 // Mask: (a, a_wanted, a_later, a_later_wanted, b, b_wanted, b_later,
@@ -78,23 +79,25 @@
 // way, for scripts/count-choices.sh to count; every other tree takes each
 // as set.
 //
-// A block type for the byte loops of block_loops.h (all but the portable
-// path's, which has loops of its own) also gives below_space, exactly the
+// A block type for the kept runs of block_loops.h (all but the portable
+// path's, which keeps runs of its own) also gives below_space, exactly the
 // places of bytes below a space as bits gives them, and Narrow, a narrower
 // block type for what is left of a range, or void.
 //
-// The rule of linkage. A path's file (convert/paths/<name>.cpp) may be
-// compiled for instructions that some processors of the target lack, as the
-// AVX2 one is, outside link-time optimisation. Whatever it compiles with
-// external linkage, an inline function of a header or an instance of a
-// template, the linker may keep as the one copy that every caller runs, on
-// every processor. So a path's file keeps all it compiles to itself:
-// - only the members of PathScan and PathLoops for its own path have
-//   external linkage;
-// - its block type, the scan (convert/scan/path_scan_members.h and the
-//   pieces it includes) and the byte loops (block_loops.h) over it live in
-//   an unnamed namespace, and the helpers of other headers it inlines are
-//   static (bit_index.h, the trims of clean_rule.h);
+// The rule of linkage. A path's files (text/bytes/paths/<name>.cpp, its
+// byte loops, and convert/paths/<name>.cpp, its scan) may be compiled for
+// instructions that some processors of the target lack, as the AVX2 ones
+// are, outside link-time optimisation. Whatever they compile with external
+// linkage, an inline function of a header or an instance of a template,
+// the linker may keep as the one copy that every caller runs, on every
+// processor. So a path's file keeps all it compiles to itself:
+// - only the members of PathLoops (the loops' file) and PathScan (the
+//   scan's) for its own path have external linkage;
+// - its block type and BlockOf, the searches (searches.h), the loops
+//   (block_loops.h) and the scan (convert/scan/path_scan_members.h and the
+//   pieces it includes) over it live in an unnamed namespace, and the
+//   helpers of other headers it inlines are static (bit_index.h, the trims
+//   of clean_rule.h);
 // - all else it calls stands out of line, compiled for every processor:
 //   the writer's room (report_writer.cpp) and the span memo
 //   (convert/scan/long_field.cpp, forget_span), as does what it reads,

@@ -1,15 +1,15 @@
 #ifndef BERICHTE_TEXT_BYTES_BLOCK_LOOPS_H_
 #define BERICHTE_TEXT_BYTES_BLOCK_LOOPS_H_
 
-// The byte loops of the span memo (loops.h), written once over a vector
-// block (block.h), for ranges of any length; neither reads a byte outside
-// the range it is given. Both look at whole blocks from the front; the
-// search finishes with one block that overlaps the last, or with the
-// narrower `Narrow` block, or byte by byte, while a run takes at most one
-// `Narrow` block more and leaves the rest to its caller. Included only by
-// the file of each path over a vector block, after its block type; the
-// loops have internal linkage, so that one path's copy never stands in for
-// another's.
+// The byte loops of the span memo, PathLoops's members (loops.h), written
+// once over a path's block type (block.h), for ranges of any length;
+// neither reads a byte outside the range it is given. The search is
+// first_of_within (searches.h). A run looks at whole blocks from the front,
+// takes at most one `Narrow` block more and leaves the rest to its caller;
+// the portable path's words keep runs in a way of their own
+// (paths/portable.cpp). Included only by each path's file of paths/, after
+// its block type; the loops have internal linkage, so that one path's copy
+// never stands in for another's.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,41 +19,9 @@
 #include "text/bytes/block.h"
 #include "text/bytes/loops.h"
 #include "text/bytes/path.h"
+#include "text/bytes/searches.h"
 
 namespace {
-
-template <class Block>
-constexpr bool kHasNarrow = !std::is_void_v<typename Block::Narrow>;
-
-// The search looks at whole blocks from the front; what is left of a range
-// of at least a block is looked at in one more block that ends at its end
-// and so overlaps the last one, its places before `at` masked off. A range
-// shorter than a block goes to the narrower block, or byte by byte.
-
-template <class Block>
-const char* first_byte_in(const char* begin, const char* end, char byte) {
-  static_assert(Block::kExact, "the loops take every flag of a mask for a match");
-  constexpr ptrdiff_t W = Block::kBytes;
-  if (end - begin < W) {
-    if constexpr (kHasNarrow<Block>) {
-      return first_byte_in<typename Block::Narrow>(begin, end, byte);
-    } else {
-      for (const char* at = begin; at < end; ++at)
-        if (*at == byte) return at;
-      return nullptr;
-    }
-  }
-  const typename Block::Vector wanted = Block::splat(byte);
-  const char* at = begin;
-  for (; end - at >= W; at += W)
-    if (const typename Block::Mask found = Block::find(Block::load(at), wanted))
-      return at + Block::first(found);
-  if (at == end) return nullptr;
-  const char* const last = end - W;
-  const typename Block::Mask found =
-      Block::find(Block::load(last), wanted) & ~Block::before(static_cast<int>(at - last));
-  return found ? last + Block::first(found) : nullptr;
-}
 
 // A byte ends the run where the rule would not keep it as it stands: below
 // a space (a break the rule deletes, or a NUL that the caller's byte step
@@ -84,23 +52,8 @@ size_t kept_run_in(const char* at, const char* to, bool space_before, bool drop_
   return static_cast<size_t>(at - from);
 }
 
-// Most searches and runs end within a few bytes, where a wide block costs
-// more than it saves: a block with a narrower one looks at the first of
-// them with that.
-
-template <class Block>
-const char* first_byte_near_first(const char* begin, const char* end, char byte) {
-  if constexpr (kHasNarrow<Block>) {
-    using Narrow = typename Block::Narrow;
-    constexpr ptrdiff_t kNear = Narrow::kBytes;
-    if (end - begin <= kNear) return first_byte_in<Narrow>(begin, end, byte);
-    if (const char* const at = first_byte_in<Narrow>(begin, begin + kNear, byte)) return at;
-    return first_byte_in<Block>(begin + kNear, end, byte);
-  } else {
-    return first_byte_in<Block>(begin, end, byte);
-  }
-}
-
+// Most runs end within a few bytes, where a wide block costs more than it
+// saves: a block with a narrower one looks at the first of them with that.
 template <class Block>
 size_t kept_run_near_first(const char* at, const char* to, bool after_space, bool drop_tags,
                            char* out) {
@@ -120,8 +73,8 @@ size_t kept_run_near_first(const char* at, const char* to, bool after_space, boo
 }  // namespace
 
 template <class Path>
-const char* PathLoops<Path>::first_byte(const char* begin, const char* end, char byte) {
-  return first_byte_near_first<typename BlockOf<Path>::type>(begin, end, byte);
+const char* PathLoops<Path>::first_of_within(const char* begin, const char* end, char byte) {
+  return ::first_of_within<typename BlockOf<Path>::type>(begin, end, byte);  // not the member
 }
 
 template <class Path>

@@ -70,10 +70,14 @@ struct PathTypes {};
 // Every path, narrowest first.
 using EveryPath = PathTypes<portable::Path, sse2::Path, neon::Path, avx2::Path>;
 
-// Which block type a path is built over: said by the path's own file, the
-// only one that sees the block type.
+// Which block type a path is built over: said by the block's header, which
+// only the files that build the path's code include (one in each layer:
+// src/text/bytes/paths/ and src/convert/paths/). In an unnamed namespace, as
+// the block types are, so that each of those files has it to itself.
+namespace {
 template <class Path>
 struct BlockOf;
+}  // namespace
 
 namespace path_types {
 

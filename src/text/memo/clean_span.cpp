@@ -26,27 +26,26 @@ constexpr size_t kKeptCapacity = 1 << 20;
 constexpr ptrdiff_t kBytesByRule = 8;
 
 // Feeds the bytes [at, to) through the rule of clean_rule.h, carrying its
-// state across calls. Writes the kept bytes to `out` when kWrite, which
-// needs room for all of [at, to); answers how many there are. Two
-// shortcuts give what the rule gives byte by byte: inside a tag the rule
-// drops every byte up to the '>' that closes it, another '<' included; and
-// a run that kept_run answers is kept as it stands, the state after it set
-// by its last byte.
-template <bool kDropTags, bool kWrite>
-size_t clean_bytes(PathId path, const char* at, const char* const to, CleanState& carried,
-                   char* out) {
+// state across calls, with the byte loops of `Path`. Writes the kept bytes
+// to `out` when kWrite, which needs room for all of [at, to); answers how
+// many there are. Two shortcuts give what the rule gives byte by byte:
+// inside a tag the rule drops every byte up to the '>' that closes it,
+// another '<' included; and a run that kept_run answers is kept as it
+// stands, the state after it set by its last byte.
+template <class Path, bool kDropTags, bool kWrite>
+size_t clean_bytes(const char* at, const char* const to, CleanState& carried, char* out) {
   CleanState state = carried;  // a local, so it stays in registers
   size_t kept = 0;
   while (at < to) {
     if (kDropTags && state.in_tag) {
-      const char* const close = first_byte(path, at, to, '>');
+      const char* const close = PathLoops<Path>::first_of_within(at, to, '>');
       if (close == nullptr) break;
       at = close + 1;
       state.in_tag = false;
       continue;
     }
-    const size_t run =
-        kept_run(path, at, to, state.after_space, kDropTags, kWrite ? out + kept : nullptr);
+    const size_t run = PathLoops<Path>::kept_run(at, to, state.after_space, kDropTags,
+                                                 kWrite ? out + kept : nullptr);
     if (run > 0) {
       kept += run;
       at += run;
@@ -68,15 +67,20 @@ size_t clean_bytes(PathId path, const char* at, const char* const to, CleanState
   return kept;
 }
 
+// The path's loops, chosen once for the bytes of a call rather than for
+// each run and tag.
 size_t clean_bytes(PathId path, SpanBytes kind, std::string_view bytes, CleanState& state,
                    char* out) {
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
-  if (kind == SpanBytes::kOutsideTags)
-    return out ? clean_bytes<true, true>(path, begin, end, state, out)
-               : clean_bytes<true, false>(path, begin, end, state, out);
-  return out ? clean_bytes<false, true>(path, begin, end, state, out)
-             : clean_bytes<false, false>(path, begin, end, state, out);
+  return on_path(path, [&](auto on) {
+    using Path = decltype(on);
+    if (kind == SpanBytes::kOutsideTags)
+      return out ? clean_bytes<Path, true, true>(begin, end, state, out)
+                 : clean_bytes<Path, true, false>(begin, end, state, out);
+    return out ? clean_bytes<Path, false, true>(begin, end, state, out)
+               : clean_bytes<Path, false, false>(begin, end, state, out);
+  });
 }
 
 void start_over(CleanSpanMemo& memo, size_t begin) {

@@ -7,6 +7,7 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/path.h"
 #include "text/bytes/place_mask.h"
 
 // Sixteen bytes at a time with NEON, which every aarch64 processor has: the
@@ -80,5 +81,12 @@ static_assert(loop_contract_holds<Block>());
 
 }  // namespace
 }  // namespace neon
+
+namespace {
+template <>
+struct BlockOf<neon::Path> {
+  using type = neon::Block;
+};
+}  // namespace
 
 #endif  // BERICHTE_TEXT_BYTES_ARM_NEON_BLOCK_H_

@@ -5,6 +5,7 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/path.h"
 #include "text/bytes/place_mask.h"
 #include "text/bytes/portable/words.h"
 
@@ -57,5 +58,12 @@ static_assert(block_contract_holds<Block>());
 
 }  // namespace
 }  // namespace portable
+
+namespace {
+template <>
+struct BlockOf<portable::Path> {
+  using type = portable::Block;
+};
+}  // namespace
 
 #endif  // BERICHTE_TEXT_BYTES_PORTABLE_WORD_BLOCK_H_

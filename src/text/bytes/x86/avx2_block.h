@@ -7,12 +7,13 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/path.h"
 #include "text/bytes/place_mask.h"
 #include "text/bytes/x86/byte_splats.h"
 #include "text/bytes/x86/sse2_block.h"
 
-// Thirty-two bytes at a time: the block of the AVX2 page scan, included only
-// by the file compiled for AVX2. Its operations are those of
+// Thirty-two bytes at a time: the block of the AVX2 path, included only by
+// its files, compiled for AVX2. Its operations are those of
 // text/bytes/block.h, every mask exact, a bit a place.
 namespace avx2 {
 namespace {
@@ -89,5 +90,12 @@ static_assert(loop_contract_holds<Block>());
 
 }  // namespace
 }  // namespace avx2
+
+namespace {
+template <>
+struct BlockOf<avx2::Path> {
+  using type = avx2::Block;
+};
+}  // namespace
 
 #endif  // BERICHTE_TEXT_BYTES_X86_AVX2_BLOCK_H_

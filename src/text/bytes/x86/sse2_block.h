@@ -7,6 +7,7 @@
 
 #include "text/bytes/bit_index.h"
 #include "text/bytes/block.h"
+#include "text/bytes/path.h"
 #include "text/bytes/place_mask.h"
 
 // Sixteen bytes at a time, with what every x86-64 processor has: the block
@@ -74,5 +75,12 @@ static_assert(loop_contract_holds<Block>());
 
 }  // namespace
 }  // namespace sse2
+
+namespace {
+template <>
+struct BlockOf<sse2::Path> {
+  using type = sse2::Block;
+};
+}  // namespace
 
 #endif  // BERICHTE_TEXT_BYTES_X86_SSE2_BLOCK_H_
