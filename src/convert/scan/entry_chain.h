@@ -130,20 +130,25 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
   const bool has_image = places.image_close != kNothing;
   const bool long_image =
       has_image && places.image_close - (places.image_open + 1) > kDirectFieldBytes;
-  // The memos this entry does not use let go of their fields before its
-  // own long fields are cleaned, so that the page is held beside one
-  // entry's long fields, never two. Those are cleaned next: should that
-  // run out of memory, no byte of the record has reached the report.
-  forget_unused(memos, long_date, long_title, long_image);
+  // An entry's long fields are cleaned before any byte of its record is
+  // written, so that running out of memory leaves none of it in the
+  // report; and first the memos that no field of it uses let go of theirs,
+  // so that the page is held beside one entry's long fields, never two.
+  // Most entries have no long field and only let go.
   std::string_view date_bytes, title_bytes, image_bytes;  // of the long ones
-  if (long_date)
-    date_bytes = long_field_bytes(page, memos.date, SpanBytes::kAll, out, date_begin, date_end);
-  if (long_title)
-    title_bytes = long_field_bytes(page, memos.title, SpanBytes::kOutsideTags, out, places.link_tag,
-                                   places.link_end);
-  if (long_image)
-    image_bytes = long_field_bytes(page, memos.image, SpanBytes::kAll, out, places.image_open + 1,
-                                   places.image_close);
+  if (long_image || long_title || long_date) {
+    forget_unused(memos, long_date, long_title, long_image);
+    if (long_date)
+      date_bytes = long_field_bytes(page, memos.date, SpanBytes::kAll, out, date_begin, date_end);
+    if (long_title)
+      title_bytes = long_field_bytes(page, memos.title, SpanBytes::kOutsideTags, out,
+                                     places.link_tag, places.link_end);
+    if (long_image)
+      image_bytes = long_field_bytes(page, memos.image, SpanBytes::kAll, out, places.image_open + 1,
+                                     places.image_close);
+  } else {
+    forget_unused(memos, false, false, false);
+  }
 
   out.make_room_for_record();
   entry.date = long_date ? put_long(out, date_bytes)
