@@ -136,7 +136,7 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
   // so that the page is held beside one entry's long fields, never two.
   // Most entries have no long field and only let go.
   std::string_view date_bytes, title_bytes, image_bytes;  // of the long ones
-  if (long_image || long_title || long_date) {
+  if (long_date || long_title || long_image) {
     forget_unused(memos, long_date, long_title, long_image);
     if (long_date)
       date_bytes = long_field_bytes(page, memos.date, SpanBytes::kAll, out, date_begin, date_end);
