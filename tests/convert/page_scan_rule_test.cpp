@@ -445,8 +445,8 @@ TEST(PageScanRuleTest, NearMissesOfEveryPatternAtEveryPlaceOfABlock) {
 // both sides), or beside an "<img" (before or after it). A sweep that took
 // every dot of such a block, and compared the anchor short of the digit
 // the test had looked at, would take the near miss for an anchor. Each at
-// every place of a block, so that the two share a block of every path at
-// some of them.
+// every place of the widest block, which puts the two in one block of the
+// sweep wherever they fit in one.
 TEST(PageScanRuleTest, YearOneDigitOffInABlockWithAnAnchorOrAPictureAtEveryPlaceOfABlock) {
   // The near miss in place of `@`. An entry without a link resumes right
   // behind its anchor's dot, so that the next sweep starts in the block.
