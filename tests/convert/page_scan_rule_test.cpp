@@ -439,6 +439,31 @@ TEST(PageScanRuleTest, NearMissesOfEveryPatternAtEveryPlaceOfABlock) {
   }
 }
 
+// A year that differs from the page's in its last digit, the one the
+// sweep's first test of a block looks at with the dot, in a block that
+// passes that test all the same: beside a right anchor (behind it, or on
+// both sides), or beside an "<img" (before or after it). A sweep that took
+// every dot of such a block, and compared the anchor short of the digit
+// the test had looked at, would take the near miss for an anchor. Each at
+// every place of the widest block, which puts the two in one block of the
+// sweep wherever they fit in one.
+TEST(PageScanRuleTest, YearOneDigitOffInABlockWithAnAnchorOrAPictureAtEveryPlaceOfABlock) {
+  // The near miss in place of `@`. An entry without a link resumes right
+  // behind its anchor's dot, so that the next sweep starts in the block.
+  const std::string pages[] = {
+      "<table>@ .2003<",
+      "<table>.2003 @ .2003<",
+      "<table><img src=\"p\">@<td>.2003<",
+      "<table>@<img src=\"p\"><td>.2003<",
+  };
+  for (const std::string& page : pages) {
+    const size_t at = page.find('@');
+    expect_same_scan_at_every_place("a near miss in " + page, [&](size_t k) {
+      return page.substr(0, at) + std::string(k, '-') + ".2002" + page.substr(at + 1);
+    });
+  }
+}
+
 // Bytes from 128 up that differ from a byte the rule looks for only in the
 // top bit stand right beside the real ones, in each field that is cleaned,
 // at every place of a block: a byte test that overlooks the top bit takes

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -173,28 +174,74 @@ TEST(RunTest, MemoryStaysNearThePageWhateverItsFieldsSpan) {
 }
 
 // A long field that keeps its bytes is held only while its entry is
-// written: with a small entry between two of them, the page converts in
-// address space for one (with room to grow), not for both.
+// written: a later entry that takes that field another way lets it go
+// before it cleans a long field of its own, so that a page converts in
+// address space for one entry's long fields, not for two. A memo's buffer
+// doubles as it grows and the C library keeps what the smaller ones took,
+// so a field takes about twice its bytes, up to a power of two; twice the
+// largest field and 16 MiB lies halfway between one and two of them.
 TEST(RunTest, LongFieldIsLetGoOfByTheNextEntry) {
 #ifdef BERICHTE_SANITIZED
   GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
 #endif
   SKIP_UNDER_AN_EMULATOR();
-  const std::string work = make_temp_dir();
-  const std::string date(12 << 20, 'd'), title(12 << 20, 'T');
-  const std::string page = "table<td>" + date + ".2003</td><a href=\"x\">t</a>" +
-                           "<td>1.1.2003</td><a href=\"y\">u</a><td>2.2.2003</td><a href=\"z\">" +
-                           title + "</a>";
-  write_file(work + "/" + page_file_name(2003), page);
-  const std::string limit_kib = std::to_string((page.size() >> 10) + (46 << 10));
-  const RunResult run =
-      run_in(work, {"sh", "-c", "ulimit -v " + limit_kib + " && exec \"$0\"", BERICHTE_EXE});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(read_file(work + "/berichte.txt"), date + ".2003\r\nt\r\nx\r\n\r\n" +
-                                                   "1.1.2003\r\nu\r\ny\r\n\r\n" + "2.2.2003\r\n" +
-                                                   title + "\r\nz\r\n\r\n");
-  remove_tree(work);
+  ASSERT_GT(tool_kib(), 0);
+  constexpr size_t kBig = 32 << 20, kSmaller = 12 << 20;
+  // Date runs of kBig and kSmaller bytes, anchor and all.
+  const std::string date = std::string(kBig - 5, 'd') + ".2003",
+                    smaller_date = std::string(kSmaller - 5, 'd') + ".2003";
+  const std::string picture(kBig, 'p'), title(kBig, 'T'), smaller_title(kSmaller, 'T');
+  // Pages and reports as pieces, joined one case at a time.
+  const struct {
+    const char* what;
+    std::vector<std::string_view> page, report;
+    size_t field_bytes;  // the largest field's
+  } cases[] = {
+      {"a long date, then a long picture source in the next entry",
+       {"table<td>", date, "</td><a href=\"x\">t</a><img src=\"", picture,
+        "\"><td>1.1.2003</td><a href=\"y\">u</a>"},
+       {date, "\r\nt\r\nx\r\n\r\n1.1.2003\r\nu\r\ny\r\n", picture, "\r\n"},
+       kBig},
+      {"a long picture source, then a long date in the next entry, which has a short picture",
+       {"table<img src=\"", picture, "\"><td>1.1.2003</td><a href=\"x\">t</a><img src=\"q\"><td>",
+        date, "</td><a href=\"y\">u</a>"},
+       {"1.1.2003\r\nt\r\nx\r\n", picture, "\r\n", date, "\r\nu\r\ny\r\nq\r\n"},
+       kBig},
+      {"a long title, then a long picture source in the next entry",
+       {"table<td>1.1.2003</td><a href=\"x\">", title, "</a><img src=\"", picture,
+        "\"><td>2.2.2003</td><a href=\"y\">u</a>"},
+       {"1.1.2003\r\n", title, "\r\nx\r\n\r\n2.2.2003\r\nu\r\ny\r\n", picture, "\r\n"},
+       kBig},
+      {"a long date, a short entry, then a long title",
+       {"table<td>", smaller_date,
+        "</td><a href=\"x\">t</a><td>1.1.2003</td><a href=\"y\">u</a><td>2.2.2003</td>"
+        "<a href=\"z\">",
+        smaller_title, "</a>"},
+       {smaller_date, "\r\nt\r\nx\r\n\r\n1.1.2003\r\nu\r\ny\r\n\r\n2.2.2003\r\n", smaller_title,
+        "\r\nz\r\n\r\n"},
+       kSmaller},
+  };
+  const auto joined = [](const std::vector<std::string_view>& pieces) {
+    std::string bytes;
+    for (const std::string_view piece : pieces) bytes += piece;
+    return bytes;
+  };
+  for (const auto& c : cases) {
+    const std::string work = make_temp_dir();
+    const std::string page = joined(c.page);
+    write_file(work + "/" + page_file_name(2003), page);
+    const long long limit =
+        tool_kib() + (page.size() >> 10) * 33 / 32 + (c.field_bytes >> 10) * 2 + (16 << 10);
+    const RunResult run = run_in(work, within_address_space(limit, {BERICHTE_EXE}));
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.err, "") << c.what;
+    // Too long to print.
+    const std::string report = read_file(work + "/berichte.txt");
+    const std::string expected = joined(c.report);
+    EXPECT_EQ(report.size(), expected.size()) << c.what;
+    EXPECT_TRUE(report == expected) << c.what;
+    remove_tree(work);
+  }
 }
 
 // A field that normalises to more than memory holds ends its page with a

@@ -119,14 +119,9 @@ BERICHTE_INLINE bool find_entry_places(const ScannedPage& page, ScanState& state
 template <class Block, class Out>
 BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces& places,
                                      FieldMemos& memos, Out& out, EntryFields& entry) {
-  // The fields that are long are normalised first: should that run out of
-  // memory, no byte of the record has reached the report.
   const int64_t date_begin = places.date_start;
   const int64_t date_end = places.date_end == kNothing ? page.size : places.date_end;
   const bool long_date = date_end - date_begin > kDirectFieldBytes;
-  std::string_view date_bytes, title_bytes, image_bytes;  // of the long ones
-  if (long_date)
-    date_bytes = long_field_bytes(page, memos.date, SpanBytes::kAll, out, date_begin, date_end);
   // A title whose span from the tag's '<' is short is short itself. A long
   // one's memo takes that whole span, so that titles that share their end
   // are tails of one another. There is none without a "</a>", or with one
@@ -134,16 +129,28 @@ BERICHTE_INLINE int64_t write_record(const ScannedPage& page, const EntryPlaces&
   const bool has_title = places.link_end != kNothing && places.link_tag_close < places.link_end;
   const bool long_title =
       places.link_end != kNothing && places.link_end - places.link_tag > kDirectFieldBytes;
-  if (long_title)
-    title_bytes = long_field_bytes(page, memos.title, SpanBytes::kOutsideTags, out, places.link_tag,
-                                   places.link_end);
   const bool has_image = places.image_close != kNothing;
   const bool long_image =
       has_image && places.image_close - (places.image_open + 1) > kDirectFieldBytes;
-  if (long_image)
-    image_bytes = long_field_bytes(page, memos.image, SpanBytes::kAll, out, places.image_open + 1,
-                                   places.image_close);
-  forget_unused(memos, long_date, long_title, long_image);
+  // An entry's long fields are cleaned before any byte of its record is
+  // written, so that running out of memory leaves none of it in the
+  // report; and first the memos that no field of it uses let go of theirs,
+  // so that the page is held beside one entry's long fields, never two.
+  // Most entries have no long field and only let go.
+  std::string_view date_bytes, title_bytes, image_bytes;  // of the long ones
+  if (long_date || long_title || long_image) {
+    forget_unused(memos, long_date, long_title, long_image);
+    if (long_date)
+      date_bytes = long_field_bytes(page, memos.date, SpanBytes::kAll, out, date_begin, date_end);
+    if (long_title)
+      title_bytes = long_field_bytes(page, memos.title, SpanBytes::kOutsideTags, out,
+                                     places.link_tag, places.link_end);
+    if (long_image)
+      image_bytes = long_field_bytes(page, memos.image, SpanBytes::kAll, out, places.image_open + 1,
+                                     places.image_close);
+  } else {
+    forget_unused(memos, false, false, false);
+  }
 
   out.make_room_for_record();
   entry.date = long_date ? put_long(out, date_bytes)

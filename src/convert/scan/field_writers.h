@@ -36,9 +36,10 @@ BERICHTE_INLINE void end_line(Out& out) {
   out.at += kLineEnd.size();
 }
 
-// A memo's field stays in memory no longer than its entry: once a field
-// is taken another way, the memo lets its bytes go. The memos hold nothing
-// on most pages, so one test serves all three.
+// A memo's field stays in memory no longer than its entry: an entry that
+// takes the field another way lets the memo's bytes go, before it cleans
+// its own long fields. The memos hold nothing on most pages, so one test
+// serves all three.
 BERICHTE_INLINE void forget_unused(FieldMemos& memos, bool long_date, bool long_title,
                                    bool long_image) {
   if ((memos.date.end | memos.title.end | memos.image.end) == 0) return;
