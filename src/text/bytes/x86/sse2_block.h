@@ -22,10 +22,11 @@ struct Block : PlaceMask<uint32_t, 1> {
   static constexpr bool kExact = true;
   // The scan's choices (block.h), each set as scripts/count-choices.sh counts
   // it pays on this path: MEASUREMENTS.md, "Measured 2027-01-05: each path's
-  // choices, flipped one at a time".
+  // choices, flipped one at a time", and for runs as two blocks "the choices
+  // counted again on the merged tree".
   static constexpr bool kBreaksFromWhite = scan_choice("sse2::kBreaksFromWhite", false);
   static constexpr bool kTagPlacesAtMarksOnly = scan_choice("sse2::kTagPlacesAtMarksOnly", false);
-  static constexpr bool kRunsAsTwoBlocks = scan_choice("sse2::kRunsAsTwoBlocks", true);
+  static constexpr bool kRunsAsTwoBlocks = scan_choice("sse2::kRunsAsTwoBlocks", false);
   static constexpr bool kSweepBothPairs = scan_choice("sse2::kSweepBothPairs", false);
   static constexpr bool kFarFourAtOnce = scan_choice("sse2::kFarFourAtOnce", true);
   static constexpr int kBytes = 16;
