@@ -27,9 +27,7 @@ std::string folder_of(const std::string& file) {
   return file.substr(0, file.find_last_of("\\/:") + 1);
 }
 
-std::string name_of(const std::string& file) {
-  return file.substr(file.find_last_of("\\/:") + 1);
-}
+std::string name_of(const std::string& file) { return file.substr(file.find_last_of("\\/:") + 1); }
 
 int last_errno() { return errno_for(GetLastError()); }
 
@@ -92,8 +90,10 @@ int make_run_file(ReportFile& file) {
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
     std::FILE* stream = fd < 0 ? nullptr : _fdopen(fd, "wb");
     if (stream == nullptr) {
-      if (fd < 0) CloseHandle(handle);
-      else _close(fd);
+      if (fd < 0)
+        CloseHandle(handle);
+      else
+        _close(fd);
       DeleteFileA(run_file.c_str());
       remove_when_interrupted("");
       return EIO;
