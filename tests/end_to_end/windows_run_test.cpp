@@ -204,14 +204,35 @@ TEST(WindowsReportPlaceTest, LinksStayAndOnlyLeftoversGo) {
     remove_tree(work);
   }
 
+  // A process that runs on while the tool does, and its number, as the
+  // system's process list gives it: a file of a run going on is named so.
+  std::string env;
+  for (const std::string& setting : wine_env()) env += setting + " ";
+  ASSERT_EQ(std::system((env + "'" + kWine + "' ping -n 6 127.0.0.1 >/dev/null 2>&1 &").c_str()),
+            0);
+  std::string live;
+  for (int tries = 0; tries < 50 && live.empty(); ++tries) {
+    const RunResult list =
+        run_in(".", {kWine, "wmic", "process", "get", "name,processid"}, wine_env());
+    std::string text;
+    for (const char c : list.out)
+      if (c != '\0') text += c;
+    const size_t at =
+        text.find("PING.EXE") != std::string::npos ? text.find("PING.EXE") : text.find("ping.exe");
+    if (at != std::string::npos) live = std::to_string(std::atol(text.c_str() + at + 8));
+  }
+  ASSERT_FALSE(live.empty()) << "no process list";
+
   const std::string work = make_temp_dir();
   write_file(work + "/berichte.txt", earlier);
   write_file(work + "/.berichte.txt.4000000-0.tmp", "killed");  // no process has that number
+  write_file(work + "/.berichte.txt." + live + "-0.tmp", "going on");
   write_file(work + "/.berichte.txt.alt.tmp", "the user's");
   const RunResult run = run_in(work, {kWine, kWindowsExe}, wine_env());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(read_file(work + "/berichte.txt"), report);
-  EXPECT_EQ(names_in(work), (std::set<std::string>{"berichte.txt", ".berichte.txt.alt.tmp"}));
+  EXPECT_EQ(names_in(work), (std::set<std::string>{"berichte.txt", ".berichte.txt.alt.tmp",
+                                                   ".berichte.txt." + live + "-0.tmp"}));
   remove_tree(work);
   remove_tree(drive);
 }
