@@ -369,6 +369,21 @@ TEST(ReportPlaceTest, ReportKeepsItsRightsAndLinks) {
         << c.name;
     remove_tree(work);
   }
+  // A chain of as many links as the system follows, 40, leads to the report.
+  {
+    const std::string work = make_temp_dir();
+    write_file(work + "/" + page_file_name(2003), kSmallPage);
+    write_file(work + "/echt.txt", kEarlierReport);
+    for (int link = 1; link < 40; ++link)
+      ASSERT_EQ(symlink(link == 1 ? "echt.txt" : ("l" + std::to_string(link - 1)).c_str(),
+                        (work + "/l" + std::to_string(link)).c_str()),
+                0);
+    ASSERT_EQ(symlink("l39", (work + "/berichte.txt").c_str()), 0);
+    const Ended ended = run({work});
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(read_file(work + "/echt.txt"), kSmallReport);
+    remove_tree(work);
+  }
   // Root replacing another user's report leaves it theirs.
   if (geteuid() == 0) {
     const std::string work = make_temp_dir();
