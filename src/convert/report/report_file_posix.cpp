@@ -34,7 +34,7 @@ bool same_file(const struct stat& a, const struct stat& b) {
 // open it: `name` itself where it is no link or names nothing yet.
 int file_behind(const std::string& name, std::string& file) {
   file = name;
-  for (int links = 0; links < kMostLinks; ++links) {
+  for (int links = 0; links <= kMostLinks; ++links) {  // the last one looked at is no link
     struct stat info;
     if (lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
     std::string target(static_cast<size_t>(info.st_size) + 1, '\0');
@@ -84,19 +84,19 @@ bool take_over_rights(int fd, const struct stat& earlier) {
 // Whether `report` is mounted over its folder's entry, as a file bound
 // into a container is: no rename replaces it.
 bool mounted_on_its_own(const std::string& report, const struct stat& earlier) {
-  const std::string folder = folder_of(report);
-  struct stat held;
-  if (stat(folder.empty() ? "." : folder.c_str(), &held) != 0) return false;
-  if (held.st_dev != earlier.st_dev) return true;
+  const std::string folder = folder_of(report).empty() ? "." : folder_of(report);
 #if defined(__linux__) && defined(STATX_MNT_ID)
-  // A file bound from the same file system differs only in its mount.
+  // The mount tells a file bound from the same file system too, and is not
+  // fooled by a file system whose files' devices differ from its folders'
+  // (an overlay of several).
   struct statx of_report, of_folder;
   if (statx(AT_FDCWD, report.c_str(), 0, STATX_MNT_ID, &of_report) == 0 &&
-      statx(AT_FDCWD, folder.empty() ? "." : folder.c_str(), 0, STATX_MNT_ID, &of_folder) == 0 &&
+      statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &of_folder) == 0 &&
       (of_report.stx_mask & of_folder.stx_mask & STATX_MNT_ID) != 0)
     return of_report.stx_mnt_id != of_folder.stx_mnt_id;
 #endif
-  return false;
+  struct stat held;
+  return stat(folder.c_str(), &held) == 0 && held.st_dev != earlier.st_dev;
 }
 
 int write_in_place(const char* report_name, ReportFile& file) {
