@@ -7,11 +7,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -58,8 +60,11 @@ Started start(const Launch& launch) {
   dup2(none, 0);
   dup2(none, 1);
   dup2(err[1], 2);
+  // Only the test reads the messages: once it stops, writing them fails.
+  close(err[0]);
+  close(err[1]);
   umask(launch.umask_bits);
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ})
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE})
     signal(signal_number, SIG_DFL);
   if (launch.ignore_file_size_signal) signal(SIGXFSZ, SIG_IGN);
   if (launch.file_size_limit >= 0) {
@@ -210,12 +215,28 @@ TEST(ReportPlaceTest, InterruptedRunLeavesOneWholeReportAndNothingElse) {
         << signal_number;
   }
 
+  // A reader of the messages that went away, as `berichte 2>&1 | grep -q`
+  // leaves one: the run's first message ends it by SIGPIPE.
+  {
+    const std::string work = make_temp_dir();
+    ASSERT_EQ(mkdir((work + "/" + page_file_name(2003)).c_str(), 0755), 0);  // cannot be read
+    write_file(work + "/berichte.txt", kEarlierReport);
+    Started started = start({work});
+    close(started.err);
+    int status = 0;
+    waitpid(started.pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+    EXPECT_EQ(read_file(work + "/berichte.txt"), kEarlierReport);
+    EXPECT_EQ(names_in(work), (std::set<std::string>{page_file_name(2003), "berichte.txt"}));
+    remove_tree(work);
+  }
+
   const LargeArchive archive;
   int earlier = 0, replaced = 0;
   for (int moment = 0; moment < 60; ++moment) {
     const int signal_number = kEndingSignals[moment % 3];
-    const std::string what = "signal " + std::to_string(signal_number) + " after " +
-                             std::to_string(moment / 2) + " ms";
+    const std::string what =
+        "signal " + std::to_string(signal_number) + " after " + std::to_string(moment / 2) + " ms";
     write_file(archive.report_file(), kEarlierReport);
     const Started started = start({archive.folder});
     std::this_thread::sleep_for(std::chrono::microseconds(500 * moment));
@@ -288,30 +309,39 @@ TEST(ReportPlaceTest, RunGoingOnIsLeftAlone) {
 TEST(ReportPlaceTest, ReportKeepsItsRightsAndLinks) {
   const struct {
     const char* name;
-    mode_t mode;     // of the earlier report; 0 where there is none
-    mode_t umask;    // the run's
-    const char* link;  // what berichte.txt links to, relative; empty for no link
+    mode_t mode;           // of the earlier report; 0 where there is none
+    mode_t umask;          // the run's
+    std::string link;      // what berichte.txt links to, relative; empty for no link
     bool earlier_in_link;  // whether the link leads to an earlier report
     mode_t expected;
+    bool other_name = false;  // a second name of the earlier report, in sub/, gets it too
   } cases[] = {
       {"mode kept", 0640, 022, "", true, 0640},
       {"mode kept against the umask", 0666, 077, "", true, 0666},
       {"new report after the umask", 0, 027, "", false, 0640},
       {"link kept", 0600, 022, "sub/echt.txt", true, 0600},
       {"link to no file yet", 0, 022, "sub/neu.txt", false, 0644},
+      // A name that leaves no room for the run file's beside it.
+      {"link to a long name", 0640, 022, "sub/" + std::string(248, 'l'), true, 0640},
+      {"link to a long name not there yet", 0, 022, "sub/" + std::string(250, 'n'), false, 0644},
+      {"second name kept", 0640, 022, "", true, 0640, true},
   };
   for (const auto& c : cases) {
     const std::string work = make_temp_dir();
     ASSERT_EQ(mkdir((work + "/sub").c_str(), 0755), 0);
     write_file(work + "/" + page_file_name(2003), kSmallPage);
-    const bool linked = *c.link != '\0';
+    const bool linked = !c.link.empty();
     const std::string target = work + "/" + (linked ? c.link : "berichte.txt");
     if (linked) {
-      ASSERT_EQ(symlink(c.link, (work + "/berichte.txt").c_str()), 0);
+      ASSERT_EQ(symlink(c.link.c_str(), (work + "/berichte.txt").c_str()), 0);
     }
     if (c.mode != 0) {
       write_file(target, kEarlierReport);
       ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+    }
+    const std::string other = work + "/sub/zweiter.txt";
+    if (c.other_name) {
+      ASSERT_EQ(link(target.c_str(), other.c_str()), 0);
     }
     Launch launch{work};
     launch.umask_bits = c.umask;
@@ -321,17 +351,37 @@ TEST(ReportPlaceTest, ReportKeepsItsRightsAndLinks) {
     struct stat info;
     ASSERT_EQ(stat(target.c_str(), &info), 0) << c.name;
     EXPECT_EQ(info.st_mode & 07777, c.expected) << c.name;
+    if (c.other_name) {
+      EXPECT_EQ(read_file(other), kSmallReport) << c.name;
+      EXPECT_EQ(names_in(work + "/sub"), std::set<std::string>{"zweiter.txt"}) << c.name;
+    }
     if (linked) {
-      char read_back[64] = {};
+      char read_back[512] = {};
       EXPECT_EQ(readlink((work + "/berichte.txt").c_str(), read_back, sizeof read_back - 1),
-                static_cast<ssize_t>(std::strlen(c.link)))
+                static_cast<ssize_t>(c.link.size()))
           << c.name;
-      EXPECT_STREQ(read_back, c.link) << c.name;
-      EXPECT_EQ(names_in(work + "/sub"), (std::set<std::string>{target.substr(target.rfind('/') + 1)}))
+      EXPECT_EQ(read_back, c.link) << c.name;
+      EXPECT_EQ(names_in(work + "/sub"),
+                (std::set<std::string>{target.substr(target.rfind('/') + 1)}))
           << c.name;
     }
     EXPECT_EQ(names_in(work), (std::set<std::string>{page_file_name(2003), "berichte.txt", "sub"}))
         << c.name;
+    remove_tree(work);
+  }
+  // A chain of as many links as the system follows, 40, leads to the report.
+  {
+    const std::string work = make_temp_dir();
+    write_file(work + "/" + page_file_name(2003), kSmallPage);
+    write_file(work + "/echt.txt", kEarlierReport);
+    for (int link = 1; link < 40; ++link)
+      ASSERT_EQ(symlink(link == 1 ? "echt.txt" : ("l" + std::to_string(link - 1)).c_str(),
+                        (work + "/l" + std::to_string(link)).c_str()),
+                0);
+    ASSERT_EQ(symlink("l39", (work + "/berichte.txt").c_str()), 0);
+    const Ended ended = run({work});
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(read_file(work + "/echt.txt"), kSmallReport);
     remove_tree(work);
   }
   // Root replacing another user's report leaves it theirs.
@@ -390,7 +440,55 @@ TEST(ReportPlaceTest, WhatTheUserMayNotWriteIsRefusedAtOnce) {
   EXPECT_EQ(names_in(closed), (std::set<std::string>{page_file_name(2003), "berichte.txt"}));
   chmod(closed.c_str(), 0755);
   remove_tree(closed);
+
+  // Another user's report that this one may write, in a folder open to
+  // all, with and without the sticky bit that keeps each file its owner's:
+  // a run file could not take its owner, nor, where sticky, its place. It
+  // is written in place and stays the other user's.
+  if (geteuid() == 0) {
+    for (const mode_t folder_mode : {01777, 0777}) {
+      const std::string shared = make_temp_dir();
+      write_file(shared + "/" + page_file_name(2003), kSmallPage);
+      write_file(shared + "/berichte.txt", kEarlierReport);
+      ASSERT_EQ(chmod((shared + "/berichte.txt").c_str(), 0666), 0);
+      ASSERT_EQ(chmod(shared.c_str(), folder_mode), 0);
+      const Ended by_nobody = run({shared, command});
+      EXPECT_EQ(by_nobody.status, 0) << std::oct << folder_mode << ": " << by_nobody.err;
+      EXPECT_EQ(read_file(shared + "/berichte.txt"), kSmallReport) << std::oct << folder_mode;
+      struct stat info;
+      ASSERT_EQ(stat((shared + "/berichte.txt").c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, 0u) << std::oct << folder_mode;
+      EXPECT_EQ(info.st_mode & 07777, 0666u) << std::oct << folder_mode;
+      EXPECT_EQ(names_in(shared), (std::set<std::string>{page_file_name(2003), "berichte.txt"}))
+          << std::oct << folder_mode;
+      remove_tree(shared);
+    }
+  }
   if (!tool_copy.empty()) remove_tree(tool_copy);
+}
+
+// A report mounted on its own, as a file bound into a container is, cannot
+// be replaced by a rename: it is written in place, as it always was.
+TEST(ReportPlaceTest, ReportMountedOnItsOwnIsWrittenInPlace) {
+  const std::string work = make_temp_dir();
+  const std::string bound = make_temp_dir();
+  write_file(work + "/" + page_file_name(2003), kSmallPage);
+  write_file(work + "/berichte.txt", "");
+  write_file(bound + "/echt.txt", kEarlierReport);
+  if (mount((bound + "/echt.txt").c_str(), (work + "/berichte.txt").c_str(), nullptr, MS_BIND,
+            nullptr) != 0) {
+    const std::string why = std::strerror(errno);
+    remove_tree(work);
+    remove_tree(bound);
+    GTEST_SKIP() << "cannot bind a file over the report (" << why << "): that takes root";
+  }
+  const Ended ended = run({work});
+  EXPECT_EQ(ended.status, 0) << ended.err;
+  EXPECT_EQ(read_file(bound + "/echt.txt"), kSmallReport);
+  EXPECT_EQ(names_in(work), (std::set<std::string>{page_file_name(2003), "berichte.txt"}));
+  umount((work + "/berichte.txt").c_str());
+  remove_tree(work);
+  remove_tree(bound);
 }
 
 }  // namespace

@@ -164,4 +164,77 @@ TEST(WindowsInterruptTest, CtrlCLeavesOneWholeReportAndNothingElse) {
   remove_tree(drive);
 }
 
+// The report as the Windows build finds it: a link in its place stays and
+// the file it leads to gets the report, as do a report's other names; what
+// a killed run left is removed, and a file of the user's that only looks
+// like it stays.
+TEST(WindowsReportPlaceTest, LinksStayAndOnlyLeftoversGo) {
+  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
+  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
+  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
+
+  const std::string drive = make_temp_dir();
+  const std::string site = drive + "/Downloads/Pelmora/htdocs/";
+  ASSERT_EQ(std::system(("mkdir -p '" + site + "'").c_str()), 0);
+  write_file(site + page_name(2003), "<table><td>3.3.2003</td><a href=\"a.htm\">A</a>");
+  ASSERT_NO_FATAL_FAILURE(point_drive_e_at(drive));
+  const std::string report = "3.3.2003\r\nA\r\na.htm\r\n\r\n";
+  const std::string earlier = "1.1.2002\r\nVoriges Jahr\r\nalt.htm\r\n\r\n";
+
+  const struct {
+    const char* name;
+    bool symbolic;  // berichte.txt links to sub/echt.txt; else sub/echt.txt is a second name
+  } cases[] = {{"link", true}, {"second name", false}};
+  for (const auto& c : cases) {
+    const std::string work = make_temp_dir();
+    ASSERT_EQ(std::system(("mkdir '" + work + "/sub'").c_str()), 0);
+    write_file(work + "/sub/echt.txt", earlier);
+    const std::string made =
+        c.symbolic ? "ln -s sub/echt.txt berichte.txt" : "ln sub/echt.txt berichte.txt";
+    ASSERT_EQ(std::system(("cd '" + work + "' && " + made).c_str()), 0);
+    const RunResult run = run_in(work, {kWine, kWindowsExe}, wine_env());
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(read_file(work + "/sub/echt.txt"), report) << c.name;
+    EXPECT_EQ(read_file(work + "/berichte.txt"), report) << c.name;
+    if (c.symbolic) {
+      EXPECT_EQ(run_in(work, {"test", "-L", "berichte.txt"}).status, 0) << "the link is gone";
+    }
+    EXPECT_EQ(names_in(work), (std::set<std::string>{"berichte.txt", "sub"})) << c.name;
+    EXPECT_EQ(names_in(work + "/sub"), std::set<std::string>{"echt.txt"}) << c.name;
+    remove_tree(work);
+  }
+
+  // A process that runs on while the tool does, and its number, as the
+  // system's process list gives it: a file of a run going on is named so.
+  std::string env;
+  for (const std::string& setting : wine_env()) env += setting + " ";
+  ASSERT_EQ(std::system((env + "'" + kWine + "' ping -n 6 127.0.0.1 >/dev/null 2>&1 &").c_str()),
+            0);
+  std::string live;
+  for (int tries = 0; tries < 50 && live.empty(); ++tries) {
+    const RunResult list =
+        run_in(".", {kWine, "wmic", "process", "get", "name,processid"}, wine_env());
+    std::string text;
+    for (const char c : list.out)
+      if (c != '\0') text += c;
+    const size_t at =
+        text.find("PING.EXE") != std::string::npos ? text.find("PING.EXE") : text.find("ping.exe");
+    if (at != std::string::npos) live = std::to_string(std::atol(text.c_str() + at + 8));
+  }
+  ASSERT_FALSE(live.empty()) << "no process list";
+
+  const std::string work = make_temp_dir();
+  write_file(work + "/berichte.txt", earlier);
+  write_file(work + "/.berichte.txt.4000000-0.tmp", "killed");  // no process has that number
+  write_file(work + "/.berichte.txt." + live + "-0.tmp", "going on");
+  write_file(work + "/.berichte.txt.alt.tmp", "the user's");
+  const RunResult run = run_in(work, {kWine, kWindowsExe}, wine_env());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_file(work + "/berichte.txt"), report);
+  EXPECT_EQ(names_in(work), (std::set<std::string>{"berichte.txt", ".berichte.txt.alt.tmp",
+                                                   ".berichte.txt." + live + "-0.tmp"}));
+  remove_tree(work);
+  remove_tree(drive);
+}
+
 }  // namespace

@@ -1,15 +1,17 @@
-#include "convert/report/interrupted_run.h"
-
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+
+#include "convert/report/interrupted_run.h"
 
 namespace {
 
-// The signals that end a run and that a user, a terminal or the file size
-// limit may send.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ};
+// The signals that end a run and that a user, a terminal, the file size
+// limit or a reader of the messages that went away (as `| grep -q` does)
+// may send.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE};
 
 // What the handler removes. A handler may only read plain memory, so the
 // name is copied here, and `armed` says while it may be read.
@@ -42,8 +44,11 @@ void install_once() {
 
 void remove_when_interrupted(const std::string& file_name) {
   armed = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   if (file_name.empty() || file_name.size() >= sizeof removed_name) return;
   install_once();
   std::memcpy(removed_name, file_name.c_str(), file_name.size() + 1);
+  // The name is whole before the handler may read it.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   armed = 1;
 }

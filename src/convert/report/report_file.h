@@ -13,9 +13,11 @@
 // leaves the earlier report as it was; the next run removes what a killed
 // one left.
 //
-// A report that is no regular file (a device, a pipe), or one the run may
-// write but whose folder takes no new file, is written in place, as it
-// always was.
+// A report that is no regular file (a device, a pipe), one the run may
+// write but whose folder takes no new file (or no name as long as the run
+// file's), one with other names (hard links), one whose owner the run's
+// file cannot take (another user's), and one mounted on its own, is
+// written in place, as it always was: only so does it stay the file it is.
 struct ReportFile {
   std::FILE* stream = nullptr;  // binary; nullptr once closed
   std::string report;           // the file that gets the report

@@ -34,7 +34,7 @@ bool same_file(const struct stat& a, const struct stat& b) {
 // open it: `name` itself where it is no link or names nothing yet.
 int file_behind(const std::string& name, std::string& file) {
   file = name;
-  for (int links = 0; links < kMostLinks; ++links) {
+  for (int links = 0; links <= kMostLinks; ++links) {  // the last one looked at is no link
     struct stat info;
     if (lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
     std::string target(static_cast<size_t>(info.st_size) + 1, '\0');
@@ -61,22 +61,42 @@ void remove_leftovers(const std::string& report) {
     const int fd = open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat claimed, named;
-    if (fstat(fd, &claimed) == 0 && S_ISREG(claimed.st_mode) &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(leftover.c_str(), &named) == 0 &&
-        same_file(claimed, named))
+    if (fstat(fd, &claimed) == 0 && S_ISREG(claimed.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        lstat(leftover.c_str(), &named) == 0 && same_file(claimed, named))
       unlink(leftover.c_str());
     close(fd);
   }
   closedir(dir);
 }
 
-// The earlier report's owner and mode bits go to the new one, as far as the
-// system lets them; a file system without them keeps its own.
-void take_over_rights(int fd, const struct stat& earlier) {
-  if (earlier.st_uid != geteuid() || earlier.st_gid != getegid()) {
-    [[maybe_unused]] const int ignored = fchown(fd, earlier.st_uid, earlier.st_gid);
-  }
-  fchmod(fd, earlier.st_mode & 07777);
+// The earlier report's owner and mode bits go to the new one. Answers
+// false where the owner cannot be given (a user's run over another's
+// report, or in a folder whose sticky bit keeps the report its owner's):
+// such a report stays the same file, written in place.
+bool take_over_rights(int fd, const struct stat& earlier) {
+  if ((earlier.st_uid != geteuid() || earlier.st_gid != getegid()) &&
+      fchown(fd, earlier.st_uid, earlier.st_gid) != 0)
+    return false;
+  fchmod(fd, earlier.st_mode & 07777);  // a file system without mode bits keeps its own
+  return true;
+}
+
+// Whether `report` is mounted over its folder's entry, as a file bound
+// into a container is: no rename replaces it.
+bool mounted_on_its_own(const std::string& report, const struct stat& earlier) {
+  const std::string folder = folder_of(report).empty() ? "." : folder_of(report);
+#if defined(__linux__) && defined(STATX_MNT_ID)
+  // The mount tells a file bound from the same file system too, and is not
+  // fooled by a file system whose files' devices differ from its folders'
+  // (an overlay of several).
+  struct statx of_report, of_folder;
+  if (statx(AT_FDCWD, report.c_str(), 0, STATX_MNT_ID, &of_report) == 0 &&
+      statx(AT_FDCWD, folder.c_str(), 0, STATX_MNT_ID, &of_folder) == 0 &&
+      (of_report.stx_mask & of_folder.stx_mask & STATX_MNT_ID) != 0)
+    return of_report.stx_mnt_id != of_folder.stx_mnt_id;
+#endif
+  struct stat held;
+  return stat(folder.c_str(), &held) == 0 && held.st_dev != earlier.st_dev;
 }
 
 int write_in_place(const char* report_name, ReportFile& file) {
@@ -159,17 +179,27 @@ int open_report_file(const char* report_name, ReportFile& file) {
     const int fd = open(report.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno;
     close(fd);
+    // A report with other names keeps them only as the same file, and one
+    // mounted on its own cannot be replaced: both are written in place.
+    if (earlier.st_nlink > 1 || mounted_on_its_own(report, earlier))
+      return write_in_place(report_name, file);
   }
   remove_leftovers(report);
   file.report = report;
   const int error = make_run_file(file);
   if (error != 0) {
-    // A report that may be written in a folder that takes no new file.
-    if (exists && (error == EACCES || error == EPERM)) return write_in_place(report_name, file);
     file.report.clear();
+    // A folder that takes no new file, or no name as long as the run
+    // file's: the report is written in place, as it always was (and where
+    // the report may not be made either, fails as it always did).
+    if (error == EACCES || error == EPERM || error == ENAMETOOLONG)
+      return write_in_place(report_name, file);
     return error;
   }
-  if (exists) take_over_rights(fileno(file.stream), earlier);
+  if (exists && !take_over_rights(fileno(file.stream), earlier)) {
+    abandon_report_file(file);
+    return write_in_place(report_name, file);
+  }
   return 0;
 }
 

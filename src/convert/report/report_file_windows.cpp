@@ -27,9 +27,7 @@ std::string folder_of(const std::string& file) {
   return file.substr(0, file.find_last_of("\\/:") + 1);
 }
 
-std::string name_of(const std::string& file) {
-  return file.substr(file.find_last_of("\\/:") + 1);
-}
+std::string name_of(const std::string& file) { return file.substr(file.find_last_of("\\/:") + 1); }
 
 int last_errno() { return errno_for(GetLastError()); }
 
@@ -65,6 +63,35 @@ void remove_leftovers(const std::string& report) {
   FindClose(search);
 }
 
+// What a report's name leads to, told from an open handle of it.
+enum class Behind { kItself, kElsewhere, kInPlace };
+
+// Where the name leads elsewhere (a link, or a drive that names another
+// one), `file` gets the full name of the file that gets the report, so
+// that the run's file goes beside that one and the link stays. A report
+// with other names (hard links) keeps them only written in place, as does
+// one whose file cannot be named.
+Behind file_behind(HANDLE handle, const char* report_name, DWORD attributes, std::string& file) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(handle, &info) && info.nNumberOfLinks > 1) return Behind::kInPlace;
+  char behind[MAX_PATH + 8], named[MAX_PATH + 1];
+  const DWORD got = GetFinalPathNameByHandleA(handle, behind, sizeof behind,
+                                              FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (got == 0 || got >= sizeof behind)
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? Behind::kInPlace : Behind::kItself;
+  file.assign(behind, got);
+  if (file.compare(0, 8, "\\\\?\\UNC\\") == 0)
+    file = "\\" + file.substr(7);
+  else if (file.compare(0, 4, "\\\\?\\") == 0)
+    file.erase(0, 4);
+  // The interruption removes the run's file by a name of at most MAX_PATH.
+  if (file.size() + 24 > MAX_PATH) return Behind::kInPlace;
+  const DWORD full = GetFullPathNameA(report_name, sizeof named, named, nullptr);
+  if (full > 0 && full < sizeof named && lstrcmpiA(named, file.c_str()) == 0)
+    return Behind::kItself;
+  return Behind::kElsewhere;
+}
+
 int write_in_place(const char* report_name, ReportFile& file) {
   errno = 0;
   file.stream = std::fopen(report_name, "wb");
@@ -92,8 +119,10 @@ int make_run_file(ReportFile& file) {
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
     std::FILE* stream = fd < 0 ? nullptr : _fdopen(fd, "wb");
     if (stream == nullptr) {
-      if (fd < 0) CloseHandle(handle);
-      else _close(fd);
+      if (fd < 0)
+        CloseHandle(handle);
+      else
+        _close(fd);
       DeleteFileA(run_file.c_str());
       remove_when_interrupted("");
       return EIO;
@@ -115,21 +144,36 @@ int open_report_file(const char* report_name, ReportFile& file) {
   // report to keep.
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return write_in_place(report_name, file);
   if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND) return write_in_place(report_name, file);
+  std::string report = report_name;
   if (exists) {
     // Refused now, not after the whole run: a report that is read-only, or
-    // that another program holds so that it cannot be written or replaced.
-    const HANDLE handle = CreateFileA(report_name, GENERIC_WRITE | DELETE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // that another program holds so that it cannot be written.
+    const DWORD shared = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE handle = CreateFileA(report_name, GENERIC_WRITE | DELETE, shared, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       const DWORD error = GetLastError();
+      // Held by a program that reads it, as most do, without letting it be
+      // replaced: written in place, as it always was.
+      if (error == ERROR_SHARING_VIOLATION) {
+        const HANDLE writable = CreateFileA(report_name, GENERIC_WRITE, shared, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (writable == INVALID_HANDLE_VALUE) return errno_for(GetLastError());
+        CloseHandle(writable);
+        return write_in_place(report_name, file);
+      }
       if (error != ERROR_FILE_NOT_FOUND) return errno_for(error);
+      // A link that leads to no file yet gets it where it leads, as always.
+      if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return write_in_place(report_name, file);
     } else {
+      const Behind behind = file_behind(handle, report_name, attributes, report);
       CloseHandle(handle);
+      if (behind == Behind::kInPlace) return write_in_place(report_name, file);
+      if (behind == Behind::kItself) report = report_name;
     }
   }
-  remove_leftovers(report_name);
-  file.report = report_name;
+  remove_leftovers(report);
+  file.report = report;
   const int error = make_run_file(file);
   if (error != 0) {
     // A report that may be written in a folder that takes no new file.
