@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
     const std::string text = std::string(kSearchAnswer, 'a') + '<';
     const char* found = nullptr;
     if (!on_built_path(path, [&](auto on) {
-          found = PathLoops<decltype(on)>::first_of_within(text.data(), text.data() + text.size(),
-                                                           '<');
+          found =
+              PathLoops<decltype(on)>::first_of_within(text.data(), text.data() + text.size(), '<');
         }))
       return unknown(path);
     std::printf("%td\n", found ? found - text.data() : -1);
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     bool taken = false;
     if (!on_built_path(path, [&](auto on) {
           taken = PathScan<decltype(on)>::entry_into_record(scan.page, scan.state, scan.memos,
-                                                     scan.record.get(), scan.entry);
+                                                            scan.record.get(), scan.entry);
         }))
       return unknown(path);
     const EntryFields* const entry = taken ? &scan.entry : nullptr;

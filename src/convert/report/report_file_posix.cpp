@@ -114,19 +114,22 @@ int make_run_file(ReportFile& file) {
   for (uint32_t count = 0; count < kMostTries; ++count) {
     const std::string run_file =
         folder + run_file_name(name, static_cast<uint64_t>(getpid()), count);
-    // Armed before the file exists, so that no moment leaves it behind.
-    remove_when_interrupted(run_file);
     errno = 0;
     std::FILE* stream = std::fopen(run_file.c_str(), "wbx");
     if (stream == nullptr) {
-      remove_when_interrupted("");
       if (errno == EEXIST) continue;
       return errno != 0 ? errno : EIO;
     }
+    // Armed once the file is this run's: an interruption just before
+    // leaves a leftover, which the next run removes, where arming sooner
+    // could remove a file of the same name that another run made (one of
+    // the same number, in another container sharing the folder).
+    remove_when_interrupted(run_file);
     const int fd = fileno(stream);
     // A run that takes it for a leftover before it is claimed removes it,
     // or already has: the next name is tried.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      remove_when_interrupted("");
       std::fclose(stream);
       continue;
     }
@@ -139,6 +142,7 @@ int make_run_file(ReportFile& file) {
       return error;
     }
     if (lstat(run_file.c_str(), &named) != 0 || !same_file(held, named)) {
+      remove_when_interrupted("");
       std::fclose(stream);
       continue;
     }

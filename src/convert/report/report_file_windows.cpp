@@ -45,7 +45,8 @@ bool runs(uint64_t id) {
 }
 
 // Removes what killed runs left beside the report: a run file whose
-// process is gone. A run going on keeps its process, and its own file.
+// process is gone and that no one holds open. A run going on keeps its
+// process, and its own file.
 // REQUIRES: this process has made no run file yet.
 void remove_leftovers(const std::string& report) {
   const std::string folder = folder_of(report), name = name_of(report);
@@ -56,9 +57,16 @@ void remove_leftovers(const std::string& report) {
     const auto process = run_file_process(found.cFileName, name);
     // This process's own number on a file it has not made yet is a
     // leftover too: numbers come round again soon, under Wine at once.
-    if (process && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-        (*process == GetCurrentProcessId() || !runs(*process)))
-      DeleteFileA((folder + found.cFileName).c_str());
+    if (!process || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (*process != GetCurrentProcessId() && runs(*process)))
+      continue;
+    // Opened shared with no one, so that a file some run still holds open
+    // (one of another machine's, or of another Wine prefix's, whose
+    // numbers say nothing here) is refused and stays.
+    const HANDLE leftover =
+        CreateFileA((folder + found.cFileName).c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (leftover != INVALID_HANDLE_VALUE) CloseHandle(leftover);
   } while (FindNextFileA(search, &found));
   FindClose(search);
 }
@@ -106,16 +114,18 @@ int make_run_file(ReportFile& file) {
   const std::string folder = folder_of(file.report), name = name_of(file.report);
   for (uint32_t count = 0; count < kMostTries; ++count) {
     const std::string run_file = folder + run_file_name(name, GetCurrentProcessId(), count);
-    remove_when_interrupted(run_file);
     const HANDLE handle =
         CreateFileA(run_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
       const DWORD error = GetLastError();
-      remove_when_interrupted("");
       if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
       return errno_for(error);
     }
+    // Armed once the file is this run's: an interruption just before
+    // leaves a leftover, which the next run removes, where arming sooner
+    // could remove a file of the same name that another run made.
+    remove_when_interrupted(run_file);
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
     std::FILE* stream = fd < 0 ? nullptr : _fdopen(fd, "wb");
     if (stream == nullptr) {
