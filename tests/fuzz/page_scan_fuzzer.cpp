@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,11 @@ std::string converted(const PageBuffer& buffer, int32_t year) {
   char* bytes = nullptr;
   size_t size = 0;
   ReportWriter report;
-  report.file.reset(open_memstream(&bytes, &size));
-  check(report.file != nullptr, "no stream in memory for the report");
+  // A stream of its own is written in place, as a device would be.
+  auto file = std::make_unique<ReportFile>();
+  file->stream = open_memstream(&bytes, &size);
+  check(file->stream != nullptr, "no stream in memory for the report");
+  report.file.reset(file.release());
   report.buffer.reset(new char[kReportBufferBytes]);
   check(convert_page(buffer, year, report) == path_in_use(), "the page ran on another path");
   check(finish_report(report) == 0, "the report in memory failed");
