@@ -55,17 +55,34 @@ void hand_back(ReportWriter& report, const char* at) {
 
 void append_bytes(ReportWriter& report, std::string_view bytes) { put(report, bytes); }
 
-ReportWriter open_report(const char* file_name) {
+namespace {
+
+ReportWriter writer_of(std::unique_ptr<ReportFile> file) {
   ReportWriter report;
-  auto file = std::make_unique<ReportFile>();
-  report.error = open_report_file(file_name, *file);
-  if (report.error != 0) return report;
   report.file.reset(file.release());
-  // The writer does its own buffering: the file's own would copy every
-  // byte once more.
-  std::setvbuf(report.file->stream, nullptr, _IONBF, 0);
   report.buffer.reset(new char[kReportBufferBytes]);
   return report;
+}
+
+}  // namespace
+
+ReportWriter open_report(const char* file_name) {
+  auto file = std::make_unique<ReportFile>();
+  if (const int error = open_report_file(file_name, *file)) {
+    ReportWriter refused;
+    refused.error = error;
+    return refused;
+  }
+  // The writer does its own buffering: the file's own would copy every
+  // byte once more.
+  std::setvbuf(file->stream, nullptr, _IONBF, 0);
+  return writer_of(std::move(file));
+}
+
+ReportWriter open_report_on(std::FILE* stream) {
+  auto file = std::make_unique<ReportFile>();
+  file->stream = stream;
+  return writer_of(std::move(file));
 }
 
 void append_entry(ReportWriter& report, const EntryFields& entry) {

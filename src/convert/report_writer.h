@@ -40,6 +40,12 @@ struct ReportWriter {
 // written and the earlier report stays.
 ReportWriter open_report(const char* file_name);
 
+// A writer on `stream`, written in place and closed by finish_report: a
+// report that is no file of the tool's making, as one in memory, whose
+// stream keeps the buffer it was given.
+// REQUIRES: `stream` is open for writing bytes as they stand.
+ReportWriter open_report_on(std::FILE* stream);
+
 // Adds the four lines of an entry's record, date, title, link and image,
 // each ending in carriage return and line feed whatever the host. Fields go
 // out byte for byte, NULs and any line break inside a link included.

@@ -46,24 +46,36 @@ std::vector<rule::ScannedEntry> fast_scan(const std::string& page, int32_t year)
   return entries;
 }
 
-// A file for the reports of one test run, gone when the run ends.
-struct ReportFile {
-  std::string path = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : "/tmp") +
-                     "/berichte-scan-XXXXXX";
-  ReportFile() { close(mkstemp(path.data())); }
-  ~ReportFile() { std::remove(path.c_str()); }
+// A report written in memory, as the tool writes its file: what reached
+// it once the writer is finished.
+class ReportInMemory {
+ public:
+  ReportInMemory() : writer_(open_report_on(open_memstream(&bytes_, &size_))) {}
+  ReportInMemory(const ReportInMemory&) = delete;
+  ReportInMemory& operator=(const ReportInMemory&) = delete;
+  ~ReportInMemory() {
+    finish_report(writer_);
+    std::free(bytes_);
+  }
+
+  ReportWriter& writer() { return writer_; }
+  std::string finished() {
+    EXPECT_EQ(finish_report(writer_), 0);
+    return std::string(bytes_, size_);
+  }
+
+ private:
+  char* bytes_ = nullptr;
+  size_t size_ = 0;
+  ReportWriter writer_;
 };
 
 // The report that the scan of the whole page writes, as the tool writes it.
 std::string converted(const std::string& page, int32_t year) {
-  static const ReportFile file;
-  const std::string& path = file.path;
   const PageBuffer bytes = page_buffer_of(page);
-  ReportWriter report = open_report(path.c_str());
-  EXPECT_EQ(convert_page(bytes, year, report), path_in_use());
-  EXPECT_EQ(finish_report(report), 0);
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  ReportInMemory report;
+  EXPECT_EQ(convert_page(bytes, year, report.writer()), path_in_use());
+  return report.finished();
 }
 
 std::string records_of(const std::vector<rule::ScannedEntry>& entries) {
@@ -331,17 +343,14 @@ TEST(PageScanRuleTest, ShortFieldsOfEveryLengthInStretchesOfTwoBlocks) {
 // buffer.
 TEST(PageScanRuleTest, RowsWrittenAtTheLastPlaceOfTheReportsBufferWhereARecordMayBegin) {
   static_assert(kDirectFieldBytes == 256, "the largest row of the table is built for this bound");
-  static const ReportFile file;
   for (const RowCase& row : kRowCases) {
     const PageBuffer page = page_buffer_of(row.page);
     const std::string filler(kReportBufferBytes - kRecordRoom, 'f');
-    ReportWriter report = open_report(file.path.c_str());
-    append_bytes(report, filler);
-    ASSERT_EQ(report.used, filler.size());
-    convert_page(page, 2003, report);
-    ASSERT_EQ(finish_report(report), 0);
-    std::ifstream in(file.path, std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ReportInMemory report;
+    append_bytes(report.writer(), filler);
+    ASSERT_EQ(report.writer().used, filler.size());
+    convert_page(page, 2003, report.writer());
+    const std::string written = report.finished();
     ASSERT_EQ(written.substr(0, filler.size()), filler) << row.what;
     EXPECT_EQ(written.substr(filler.size()), records_of(rule::scan_page(row.page, 2003)))
         << row.what;
@@ -353,7 +362,6 @@ TEST(PageScanRuleTest, RowsWrittenAtTheLastPlaceOfTheReportsBufferWhereARecordMa
 // left, and go on in the buffer written out and begun afresh, more than one
 // buffer of them. The sanitizers see a record written past the buffer.
 TEST(PageScanRuleTest, PageOfMoreThanABufferOfRecordsBehindRecordsThatWait) {
-  static const ReportFile file;
   std::string page = "<table>", records;
   for (int i = 0; records.size() <= kReportBufferBytes + kRecordRoom; ++i) {
     const std::string title = "Bericht " + std::to_string(i);
@@ -364,13 +372,11 @@ TEST(PageScanRuleTest, PageOfMoreThanABufferOfRecordsBehindRecordsThatWait) {
   for (const size_t waiting :
        {size_t{40}, kReportBufferBytes / 2, kReportBufferBytes - kRecordRoom}) {
     const std::string before(waiting, 'w');
-    ReportWriter report = open_report(file.path.c_str());
-    append_bytes(report, before);
-    ASSERT_EQ(report.used, waiting);
-    convert_page(bytes, 2003, report);
-    ASSERT_EQ(finish_report(report), 0);
-    std::ifstream in(file.path, std::ios::binary);
-    const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ReportInMemory report;
+    append_bytes(report.writer(), before);
+    ASSERT_EQ(report.writer().used, waiting);
+    convert_page(bytes, 2003, report.writer());
+    const std::string written = report.finished();
     // Too long to print: where it first differs tells what went wrong.
     const size_t differs =
         std::mismatch(written.begin(), written.end(), (before + records).begin()).first -

@@ -54,13 +54,9 @@ size_t count_from(std::string_view page, std::string_view pattern, size_t from) 
 std::string converted(const PageBuffer& buffer, int32_t year) {
   char* bytes = nullptr;
   size_t size = 0;
-  ReportWriter report;
-  // A stream of its own is written in place, as a device would be.
-  auto file = std::make_unique<ReportFile>();
-  file->stream = open_memstream(&bytes, &size);
-  check(file->stream != nullptr, "no stream in memory for the report");
-  report.file.reset(file.release());
-  report.buffer.reset(new char[kReportBufferBytes]);
+  std::FILE* const stream = open_memstream(&bytes, &size);
+  check(stream != nullptr, "no stream in memory for the report");
+  ReportWriter report = open_report_on(stream);
   check(convert_page(buffer, year, report) == path_in_use(), "the page ran on another path");
   check(finish_report(report) == 0, "the report in memory failed");
   std::string written(bytes, size);
