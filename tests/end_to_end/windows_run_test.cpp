@@ -20,6 +20,22 @@
 
 namespace {
 
+// Where the Windows build or Wine is missing, the test says so and runs
+// nothing; else the prefix is made.
+#define SKIP_WITHOUT_WINE()                                                                  \
+  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found"; \
+  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";                                   \
+  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix())
+
+// The site's folder on a drive E: whose folder is `drive`, made; ends in a
+// slash, so that a page's file is it followed by the page's name.
+std::string make_site_folder(const std::string& drive) {
+  const std::string site = drive + "/Downloads/Pelmora/htdocs/";
+  if (std::system(("mkdir -p '" + site + "'").c_str()) != 0)
+    ADD_FAILURE() << "cannot make " << site;
+  return site;
+}
+
 // Wine lets writes to /dev/full through, and Windows has no such device.
 std::vector<RunCase> windows_cases() {
   std::vector<RunCase> cases;
@@ -31,13 +47,10 @@ std::vector<RunCase> windows_cases() {
 class WindowsRunTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(WindowsRunTest, ReportAndStatus) {
-  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
-  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
-  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
+  SKIP_WITHOUT_WINE();
 
   const std::string drive = make_temp_dir();
-  const std::string site = drive + "/Downloads/Pelmora/htdocs/";
-  ASSERT_EQ(std::system(("mkdir -p '" + site + "'").c_str()), 0);
+  const std::string site = make_site_folder(drive);
   ASSERT_NO_FATAL_FAILURE(point_drive_e_at(drive));
   const std::string work = make_temp_dir();
 
@@ -76,9 +89,7 @@ class SmallDrive {
 // C runtime alone named a stale error after the write that came back short,
 // and the earlier report stays as it was, with no file of the run beside it.
 TEST(WindowsFullDriveTest, MessageNamesTheFullDiskAndTheEarlierReportStays) {
-  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
-  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
-  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
+  SKIP_WITHOUT_WINE();
 
   std::string rows = "<table>", records;
   for (int i = 0; i < 2000; ++i) {
@@ -93,8 +104,7 @@ TEST(WindowsFullDriveTest, MessageNamesTheFullDiskAndTheEarlierReportStays) {
   } cases[] = {{"fills during the write", false}, {"full before the run", true}};
   for (const auto& c : cases) {
     const std::string drive = make_temp_dir();
-    const std::string site = drive + "/Downloads/Pelmora/htdocs/";
-    ASSERT_EQ(std::system(("mkdir -p '" + site + "'").c_str()), 0);
+    const std::string site = make_site_folder(drive);
     write_file(site + "akt2003.htm", rows);
     ASSERT_NO_FATAL_FAILURE(point_drive_e_at(drive));
     const std::string work = make_temp_dir();
@@ -129,13 +139,10 @@ TEST(WindowsFullDriveTest, MessageNamesTheFullDiskAndTheEarlierReportStays) {
 // report stays whole, or the new one is in its place whole, and no file of
 // the run is left. Wine hands a SIGINT to the program as Ctrl-C.
 TEST(WindowsInterruptTest, CtrlCLeavesOneWholeReportAndNothingElse) {
-  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
-  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
-  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
+  SKIP_WITHOUT_WINE();
 
   const std::string drive = make_temp_dir();
-  const std::string site = drive + "/Downloads/Pelmora/htdocs/";
-  ASSERT_EQ(std::system(("mkdir -p '" + site + "'").c_str()), 0);
+  const std::string site = make_site_folder(drive);
   for (int year = 2003; year <= 2013; ++year)
     write_file(site + page_name(year), generate_page(year, 20000, false));
   ASSERT_NO_FATAL_FAILURE(point_drive_e_at(drive));
@@ -169,13 +176,10 @@ TEST(WindowsInterruptTest, CtrlCLeavesOneWholeReportAndNothingElse) {
 // a killed run left is removed, and a file of the user's that only looks
 // like it stays.
 TEST(WindowsReportPlaceTest, LinksStayAndOnlyLeftoversGo) {
-  if (kWindowsExe.empty()) GTEST_SKIP() << "no Windows executable: MinGW-w64 was not found";
-  if (kWine.empty()) GTEST_SKIP() << "Wine was not found";
-  ASSERT_NO_FATAL_FAILURE(ensure_wine_prefix());
+  SKIP_WITHOUT_WINE();
 
   const std::string drive = make_temp_dir();
-  const std::string site = drive + "/Downloads/Pelmora/htdocs/";
-  ASSERT_EQ(std::system(("mkdir -p '" + site + "'").c_str()), 0);
+  const std::string site = make_site_folder(drive);
   write_file(site + page_name(2003), "<table><td>3.3.2003</td><a href=\"a.htm\">A</a>");
   ASSERT_NO_FATAL_FAILURE(point_drive_e_at(drive));
   const std::string report = "3.3.2003\r\nA\r\na.htm\r\n\r\n";
