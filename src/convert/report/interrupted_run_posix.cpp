@@ -17,6 +17,8 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIG
 // name is copied here, and `armed` says while it may be read.
 char removed_name[4096];
 volatile sig_atomic_t armed = 0;
+// The signals blocked before hold_interruptions.
+sigset_t before_hold;
 
 extern "C" void remove_and_end(int signal_number) {
   if (armed) unlink(removed_name);
@@ -41,6 +43,16 @@ void install_once() {
 }
 
 }  // namespace
+
+void hold_interruptions() {
+  install_once();
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal_number : kEndingSignals) sigaddset(&ending, signal_number);
+  sigprocmask(SIG_BLOCK, &ending, &before_hold);
+}
+
+void release_interruptions() { sigprocmask(SIG_SETMASK, &before_hold, nullptr); }
 
 void remove_when_interrupted(const std::string& file_name) {
   armed = 0;

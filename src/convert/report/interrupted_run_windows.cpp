@@ -19,6 +19,8 @@ namespace {
 char removed_name[MAX_PATH + 1];
 bool armed = false;
 SRWLOCK name_lock = SRWLOCK_INIT;
+// Whether the run's own thread holds the lock, from hold_interruptions on.
+bool held = false;
 
 // Ctrl-C, Ctrl-Break, a closed console window, logging off, shutting down.
 // The run's file was opened shared for deleting, so it goes as soon as the
@@ -30,16 +32,30 @@ BOOL WINAPI remove_and_end(DWORD) {
   return FALSE;
 }
 
+void install_once() {
+  static const bool installed = SetConsoleCtrlHandler(remove_and_end, TRUE) != 0;
+  (void)installed;
+}
+
 }  // namespace
+
+// The handler waits on the lock while the run holds it.
+void hold_interruptions() {
+  install_once();
+  AcquireSRWLockExclusive(&name_lock);
+  held = true;
+}
+
+void release_interruptions() {
+  held = false;
+  ReleaseSRWLockExclusive(&name_lock);
+}
 
 void remove_when_interrupted(const std::string& file_name) {
   const bool named = !file_name.empty() && file_name.size() < sizeof removed_name;
-  if (named) {
-    static const bool installed = SetConsoleCtrlHandler(remove_and_end, TRUE) != 0;
-    (void)installed;
-  }
-  AcquireSRWLockExclusive(&name_lock);
+  if (named) install_once();
+  if (!held) AcquireSRWLockExclusive(&name_lock);
   armed = named;
   if (named) std::memcpy(removed_name, file_name.c_str(), file_name.size() + 1);
-  ReleaseSRWLockExclusive(&name_lock);
+  if (!held) ReleaseSRWLockExclusive(&name_lock);
 }

@@ -114,17 +114,19 @@ int make_run_file(ReportFile& file) {
   for (uint32_t count = 0; count < kMostTries; ++count) {
     const std::string run_file =
         folder + run_file_name(name, static_cast<uint64_t>(getpid()), count);
+    // Named for removal once it is this run's, never sooner (a file of the
+    // same name may be another's, of the same number in another container
+    // sharing the folder), and with interruptions held back between the two.
+    hold_interruptions();
     errno = 0;
     std::FILE* stream = std::fopen(run_file.c_str(), "wbx");
+    const int refused = errno;
+    if (stream != nullptr) remove_when_interrupted(run_file);
+    release_interruptions();
     if (stream == nullptr) {
-      if (errno == EEXIST) continue;
-      return errno != 0 ? errno : EIO;
+      if (refused == EEXIST) continue;
+      return refused != 0 ? refused : EIO;
     }
-    // Armed once the file is this run's: an interruption just before
-    // leaves a leftover, which the next run removes, where arming sooner
-    // could remove a file of the same name that another run made (one of
-    // the same number, in another container sharing the folder).
-    remove_when_interrupted(run_file);
     const int fd = fileno(stream);
     // A run that takes it for a leftover before it is claimed removes it,
     // or already has: the next name is tried.

@@ -114,18 +114,20 @@ int make_run_file(ReportFile& file) {
   const std::string folder = folder_of(file.report), name = name_of(file.report);
   for (uint32_t count = 0; count < kMostTries; ++count) {
     const std::string run_file = folder + run_file_name(name, GetCurrentProcessId(), count);
+    // Named for removal once it is this run's, never sooner (a file of the
+    // same name may be another's), and with interruptions held back between
+    // the two.
+    hold_interruptions();
     const HANDLE handle =
         CreateFileA(run_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD refused = GetLastError();
+    if (handle != INVALID_HANDLE_VALUE) remove_when_interrupted(run_file);
+    release_interruptions();
     if (handle == INVALID_HANDLE_VALUE) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-      return errno_for(error);
+      if (refused == ERROR_FILE_EXISTS || refused == ERROR_ALREADY_EXISTS) continue;
+      return errno_for(refused);
     }
-    // Armed once the file is this run's: an interruption just before
-    // leaves a leftover, which the next run removes, where arming sooner
-    // could remove a file of the same name that another run made.
-    remove_when_interrupted(run_file);
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
     std::FILE* stream = fd < 0 ? nullptr : _fdopen(fd, "wb");
     if (stream == nullptr) {
