@@ -2,13 +2,7 @@
 
 #include <cerrno>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "convert/windows_api.h"
 
 int errno_for(unsigned long error) {
   switch (error) {

@@ -1,14 +1,7 @@
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
 #include <cstring>
 
 #include "convert/report/interrupted_run.h"
+#include "convert/windows_api.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "convert/report/interrupted_run.h"
 #include "convert/report/report_file.h"
+#include "convert/report/report_in_place.h"
 #include "convert/report/run_file_name.h"
 
 namespace {
@@ -97,14 +98,6 @@ bool mounted_on_its_own(const std::string& report, const struct stat& earlier) {
 #endif
   struct stat held;
   return stat(folder.c_str(), &held) == 0 && held.st_dev != earlier.st_dev;
-}
-
-int write_in_place(const char* report_name, ReportFile& file) {
-  errno = 0;
-  file.stream = std::fopen(report_name, "wb");
-  if (file.stream == nullptr) return errno != 0 ? errno : EIO;
-  file.report = report_name;
-  return 0;
 }
 
 // Makes the run's file beside `file.report` and claims it. Answers 0, or

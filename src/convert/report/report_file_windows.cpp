@@ -1,12 +1,5 @@
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -15,7 +8,9 @@
 
 #include "convert/report/interrupted_run.h"
 #include "convert/report/report_file.h"
+#include "convert/report/report_in_place.h"
 #include "convert/report/run_file_name.h"
+#include "convert/windows_api.h"
 #include "convert/windows_errno.h"
 
 namespace {
@@ -98,14 +93,6 @@ Behind file_behind(HANDLE handle, const char* report_name, DWORD attributes, std
   if (full > 0 && full < sizeof named && lstrcmpiA(named, file.c_str()) == 0)
     return Behind::kItself;
   return Behind::kElsewhere;
-}
-
-int write_in_place(const char* report_name, ReportFile& file) {
-  errno = 0;
-  file.stream = std::fopen(report_name, "wb");
-  if (file.stream == nullptr) return errno != 0 ? errno : EIO;
-  file.report = report_name;
-  return 0;
 }
 
 // Makes the run's file beside `file.report`. It is shared for deleting, so
